@@ -1,0 +1,12 @@
+#include "app/cli/Cli.h"
+#include "app/cli/Commands.h"
+
+namespace fw::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> all = {
+    };
+    return all;
+}
+
+} // namespace fw::cli

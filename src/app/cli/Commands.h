@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/cli/Cli.h"
+
+namespace fw::cli {
+
+// One factory per command; each lives in the file named after it.
+
+} // namespace fw::cli

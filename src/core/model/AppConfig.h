@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/model/Enums.h"
+#include "core/model/Uuid.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// How the browser is started for an entry: a tagged choice with one text payload
+// for every case but `plain`.
+struct LaunchMode {
+    enum class Kind { plain, chromiumProfile, firefoxProfile, flag };
+
+    Kind kind = Kind::plain;
+    // Profile directory, profile name or flag text; empty for `plain`.
+    std::string payload;
+
+    static LaunchMode plain() { return {}; }
+    static LaunchMode chromiumProfile(std::string directory) { return {Kind::chromiumProfile, std::move(directory)}; }
+    static LaunchMode firefoxProfile(std::string name) { return {Kind::firefoxProfile, std::move(name)}; }
+    static LaunchMode flag(std::string flag) { return {Kind::flag, std::move(flag)}; }
+
+    bool operator==(const LaunchMode&) const = default;
+};
+
+struct EntryStyle {
+    std::string label;
+    std::string mono;
+    std::string colorHex;
+    std::string avatar;
+    IconMode iconMode = IconMode::badge;
+    std::optional<std::string> imageFile;
+
+    bool operator==(const EntryStyle&) const = default;
+};
+
+struct Entry {
+    std::string id;
+    std::string bundleID;
+    std::string appPath;
+    std::string browserName;
+    std::optional<std::string> profileName;
+    BrowserFamily family = BrowserFamily::other;
+    LaunchMode launchMode;
+    EntryStyle style;
+    EntryStyle defaultStyle;
+    bool isVisible = true;
+    bool isCustom = false;
+    // Absent and false both mean "not removed"; false is kept and written back as written.
+    std::optional<bool> removed;
+
+    // Browser name, then " · " and the profile name when there is one.
+    std::string fullName() const;
+    bool isRemoved() const { return removed.value_or(false); }
+
+    bool operator==(const Entry&) const = default;
+};
+
+struct SourceApp {
+    std::string bundleID;
+    std::string name;
+
+    auto operator<=>(const SourceApp&) const = default;
+};
+
+struct Rule {
+    Uuid id;
+    std::string pattern;
+    RuleKind kind = RuleKind::domain;
+    std::string targetID;
+    std::optional<SourceApp> sourceApp;
+    bool isEnabled = true;
+
+    bool operator==(const Rule&) const = default;
+};
+
+struct PickerAppearance {
+    PickerLayout layout = PickerLayout::grid;
+    IconSize size = IconSize::medium;
+    std::int64_t columns = 3;
+    std::int64_t rows = 3;
+    bool showLabels = true;
+    bool showSubtitles = true;
+    bool showKeys = true;
+    bool showLink = true;
+    PickerPosition position = PickerPosition::cursor;
+    PickerTheme theme = PickerTheme::dark;
+
+    bool operator==(const PickerAppearance&) const = default;
+};
+
+struct AppConfig {
+    std::int64_t version = 1;
+    std::vector<Entry> entries;
+    std::vector<Rule> rules;
+    OnMatch onMatch = OnMatch::openNow;
+    PickerAppearance appearance;
+
+    bool operator==(const AppConfig&) const = default;
+};
+
+// The one icon mode all non-image entries share, if there is exactly one.
+std::optional<IconMode> uniformIconMode(const std::vector<Entry>& entries);
+// Every non-image entry's style icon mode set to `mode`; `defaultStyle` untouched.
+std::vector<Entry> settingIconMode(const std::vector<Entry>& entries, IconMode mode);
+// Number shortcuts 1-9 for the first nine visible entries, keyed by entry id.
+std::map<std::string, int> numberKeys(const std::vector<Entry>& entries);
+// The list after the user removed `ids`: custom entries are dropped, discovered ones marked removed.
+std::vector<Entry> removing(const std::vector<Entry>& entries, const std::set<std::string>& ids);
+
+} // namespace fw
