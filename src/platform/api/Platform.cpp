@@ -1,0 +1,7 @@
+#include "platform/api/Platform.h"
+
+namespace fw {
+
+Platform::~Platform() = default;
+
+} // namespace fw
