@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -22,7 +23,9 @@ struct LaunchMode {
     std::string payload;
 
     static LaunchMode plain() { return {}; }
-    static LaunchMode chromiumProfile(std::string directory) { return {Kind::chromiumProfile, std::move(directory)}; }
+    static LaunchMode chromiumProfile(std::string directory) {
+        return {Kind::chromiumProfile, std::move(directory)};
+    }
     static LaunchMode firefoxProfile(std::string name) { return {Kind::firefoxProfile, std::move(name)}; }
     static LaunchMode flag(std::string flag) { return {Kind::flag, std::move(flag)}; }
 
@@ -76,6 +79,11 @@ struct Rule {
     std::string targetID;
     std::optional<SourceApp> sourceApp;
     bool isEnabled = true;
+
+    // True when this rule applies to `url` clicked in the application `sourceBundleID`.
+    bool matches(std::string_view url, const std::optional<std::string>& sourceBundleID) const;
+    // The pattern to store for text typed by the user for a rule of `kind`.
+    static std::string normalized(std::string_view pattern, RuleKind kind);
 
     bool operator==(const Rule&) const = default;
 };
