@@ -1,0 +1,7 @@
+#include "platform/api/DefaultHandler.h"
+
+namespace fw {
+
+DefaultHandler::~DefaultHandler() = default;
+
+} // namespace fw
