@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/browsers/InstalledApp.h"
+
+#include <functional>
+
+namespace fw {
+
+class AppRegistry;
+class Dialogs;
+
+// Runs one discovery scan of the installed browsers.
+using BrowserScanner = std::function<BrowserScan()>;
+
+// What a store is given at creation.
+struct StoreServices {
+    // Required: every store rescans at creation.
+    BrowserScanner scan;
+    // Optional: without them, adding an application and choosing an image change nothing.
+    Dialogs* dialogs = nullptr;
+    AppRegistry* apps = nullptr;
+};
+
+} // namespace fw
