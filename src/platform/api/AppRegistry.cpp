@@ -1,0 +1,7 @@
+#include "platform/api/AppRegistry.h"
+
+namespace fw {
+
+AppRegistry::~AppRegistry() = default;
+
+} // namespace fw
