@@ -1,0 +1,7 @@
+#include "platform/api/Workspace.h"
+
+namespace fw {
+
+Workspace::~Workspace() = default;
+
+} // namespace fw
