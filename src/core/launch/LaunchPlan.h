@@ -48,7 +48,8 @@ struct LaunchDisplay {
 
 // The plan for opening `url` in `entry`, in a new window when `newWindow` (for the entries
 // that have one). Profile directories, names and flags are single arguments, never quoted.
-LaunchPlan launchPlan(const Entry& entry, std::string_view url, bool newWindow, const LaunchDisplay& display = {});
+LaunchPlan launchPlan(const Entry& entry, std::string_view url, bool newWindow,
+                      const LaunchDisplay& display = {});
 
 // The application's name: the last component of `appPath` without its extension.
 std::string applicationName(std::string_view appPath);

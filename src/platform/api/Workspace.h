@@ -54,7 +54,8 @@ public:
     // Runs `program` with `arguments`, output discarded, and waits for it to end. Returns its
     // exit status, or none when it cannot be started or did not exit normally. Blocks; may be
     // called on any thread.
-    virtual std::optional<int> runAndWait(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    virtual std::optional<int> runAndWait(const std::string& program,
+                                          const std::vector<std::string>& arguments) = 0;
     // The command the application's desktop entry runs (its Exec value after the desktop
     // file's own unescaping, field codes included); none when the file is gone or has none.
     virtual std::optional<std::string> execLine(const std::string& appPath) = 0;
