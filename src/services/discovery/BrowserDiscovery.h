@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/browsers/InstalledApp.h"
+#include "core/browsers/ProfileReaders.h"
+#include "services/discovery/ProfileData.h"
+
+#include <QLoggingCategory>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
+
+class AppRegistry;
+
+// Finds the installed browsers the catalog knows, reads their profile lists from the user's
+// home folder and builds their entries. Synchronous; every call looks at the disk afresh.
+class BrowserDiscovery {
+public:
+    using Scan = BrowserScan;
+
+    // `home` is the user's home folder, `configHome` $XDG_CONFIG_HOME as set (empty when
+    // unset, meaning `home`/.config).
+    BrowserDiscovery(AppRegistry& apps, std::string home, std::string configHome);
+
+    // The known browsers among the web-link handlers, in catalog order, with their entries.
+    Scan scan() const;
+
+    // The installed known browsers, one per desktop ID, in catalog order.
+    std::vector<InstalledApp> installedBrowsers() const;
+
+    // The profile list of `app`'s install: "Local State" or "profiles.ini" in the first of the
+    // install's profile folders that exists.
+    ProfileData profileData(const InstalledApp& app) const;
+
+    // Chromium profile folders guessed in `app`'s profile folder when its list is unreadable.
+    std::vector<ChromiumProfile> detectedProfiles(const InstalledApp& app) const;
+
+    // The first of the install's profile folders that exists (or that we may not even look
+    // into); none for browsers outside the catalog or without profile folders.
+    std::optional<std::string> profileFolder(const InstalledApp& app) const;
+
+private:
+    std::vector<Entry> entriesOf(const InstalledApp& app, bool& blocked) const;
+
+    AppRegistry& apps_;
+    std::string home_;
+    std::string configHome_;
+};
+
+} // namespace fw
