@@ -1,0 +1,34 @@
+#include "core/rules/LinkText.h"
+
+#include "core/rules/TextOps.h"
+
+#include <climits>
+#include <unicode/ustring.h>
+
+namespace fw {
+
+const std::string& LinkText::host() {
+    if (!host_) host_ = text::lowerCased(text::urlHost(url_).value_or(std::string()));
+    return *host_;
+}
+
+const std::string& LinkText::lowered() {
+    if (!lowered_) lowered_ = text::lowerCased(url_);
+    return *lowered_;
+}
+
+const std::u16string& LinkText::utf16() {
+    if (utf16_) return *utf16_;
+    utf16_.emplace();
+    if (url_.empty() || url_.size() > INT32_MAX / 2) return *utf16_;
+    const auto size = static_cast<int32_t>(url_.size());
+    // UTF-16 never needs more code units than the UTF-8 text has bytes.
+    utf16_->resize(url_.size());
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(utf16_->data(), size, &length, url_.data(), size, 0xFFFD, nullptr, &status);
+    utf16_->resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return *utf16_;
+}
+
+} // namespace fw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+// One link as the rules look at it. The derived forms are computed on first use and shared by
+// every rule tested against the same link.
+class LinkText {
+public:
+    explicit LinkText(std::string_view url)
+        : url_(url) {}
+
+    std::string_view url() const { return url_; }
+    // The link's host, lower-cased; empty when there is none.
+    const std::string& host();
+    // The whole link, lower-cased.
+    const std::string& lowered();
+    // The whole link as UTF-16, for regular expressions.
+    const std::u16string& utf16();
+
+private:
+    std::string_view url_;
+    std::optional<std::string> host_;
+    std::optional<std::string> lowered_;
+    std::optional<std::u16string> utf16_;
+};
+
+struct Rule;
+
+// Rule::matches against a prepared link.
+bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::string>& sourceBundleID);
+
+} // namespace fw

@@ -1,0 +1,70 @@
+#include "core/model/AppConfig.h"
+#include "core/rules/LinkText.h"
+#include "core/rules/RegexCache.h"
+#include "core/rules/TextOps.h"
+
+namespace fw {
+
+namespace {
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool domainMatches(std::string_view host, std::string_view domain) {
+    if (host.empty()) return false;
+    if (host == domain) return true;
+    return host.size() > domain.size() && endsWith(host, domain) &&
+           host[host.size() - domain.size() - 1] == '.';
+}
+
+// Stored patterns are mostly lower-case ASCII already; those are used as they are.
+bool needsLowering(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || (c >= 'A' && c <= 'Z')) return true;
+    }
+    return false;
+}
+
+template <typename Test> bool withLowered(std::string_view pattern, Test test) {
+    if (!needsLowering(pattern)) return test(pattern);
+    const std::string lowered = text::lowerCased(pattern);
+    return test(std::string_view(lowered));
+}
+
+} // namespace
+
+bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::string>& sourceBundleID) {
+    if (!rule.isEnabled) return false;
+    if (rule.sourceApp && (!sourceBundleID || rule.sourceApp->bundleID != *sourceBundleID)) return false;
+    switch (rule.kind) {
+    case RuleKind::domain:
+        return withLowered(rule.pattern, [&](std::string_view p) { return domainMatches(link.host(), p); });
+    case RuleKind::exact:
+        return withLowered(rule.pattern, [&](std::string_view p) { return link.host() == p; });
+    case RuleKind::contains:
+        return withLowered(rule.pattern, [&](std::string_view p) {
+            return !p.empty() && link.lowered().find(p) != std::string::npos;
+        });
+    case RuleKind::regex:
+        return RegexCache::finds(rule.pattern, link.utf16());
+    }
+    return false;
+}
+
+bool Rule::matches(std::string_view url, const std::optional<std::string>& sourceBundleID) const {
+    LinkText link(url);
+    return ruleMatches(*this, link, sourceBundleID);
+}
+
+std::string Rule::normalized(std::string_view pattern, RuleKind kind) {
+    const std::string_view text = text::trimmed(pattern);
+    if (kind == RuleKind::contains || kind == RuleKind::regex) return std::string(text);
+    if (text.find("://") != std::string_view::npos) {
+        if (auto host = text::urlHost(text); host && !host->empty()) return text::lowerCased(*host);
+    }
+    return text::lowerCased(text.substr(0, text.find('/')));
+}
+
+} // namespace fw

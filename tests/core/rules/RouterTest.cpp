@@ -1,0 +1,143 @@
+#include "core/rules/Router.h"
+
+#include "core/rules/RowName.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace fw {
+namespace {
+
+Entry entry(std::string id) {
+    Entry e;
+    e.id = std::move(id);
+    e.browserName = "Browser " + e.id;
+    e.appPath = "/apps/" + e.id;
+    return e;
+}
+
+Rule rule(RuleKind kind, std::string pattern, std::string target) {
+    Rule r;
+    r.kind = kind;
+    r.pattern = std::move(pattern);
+    r.targetID = std::move(target);
+    return r;
+}
+
+class RouterFixture : public testing::Test {
+protected:
+    RouterFixture() {
+        config.entries = {entry("chromium"), entry("firefox"), entry("gone")};
+        config.entries[1].isVisible = false;
+        config.entries[1].removed = true;
+    }
+
+    std::optional<RouteMatch> match(const std::string& url,
+                                    std::optional<std::string> source = std::nullopt) {
+        return Router::firstMatch(url, source, config, available);
+    }
+
+    AppConfig config;
+    std::set<std::string> missing{"/apps/gone"};
+    EntryAvailability available = [this](const Entry& e) { return !missing.contains(e.appPath); };
+};
+
+TEST_F(RouterFixture, FirstQualifyingRuleWinsOverMoreSpecificLaterOne) {
+    config.rules = {rule(RuleKind::domain, "example.org", "chromium"),
+                    rule(RuleKind::exact, "docs.example.org", "firefox")};
+    const auto found = match("https://docs.example.org/");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->index, 0u);
+    EXPECT_EQ(found->entry, config.entries[0]);
+}
+
+TEST_F(RouterFixture, PassesOverMissingAndUnavailableTargets) {
+    config.rules = {rule(RuleKind::contains, "example", "no-such-id"),
+                    rule(RuleKind::contains, "example", "gone"), rule(RuleKind::regex, "(", "chromium"),
+                    rule(RuleKind::contains, "example", "firefox")};
+    const auto found = match("https://example.org/");
+    ASSERT_TRUE(found);
+    // Hidden and removed entries are still valid targets.
+    EXPECT_EQ(found->index, 3u);
+    EXPECT_EQ(found->entry.id, "firefox");
+}
+
+TEST_F(RouterFixture, NothingQualifies) {
+    config.rules = {rule(RuleKind::contains, "example", "gone"),
+                    rule(RuleKind::domain, "other.org", "chromium")};
+    EXPECT_FALSE(match("https://example.org/"));
+    config.rules.clear();
+    EXPECT_FALSE(match("https://example.org/"));
+}
+
+TEST_F(RouterFixture, SourceLimitedRuleIsSkippedForOtherSources) {
+    Rule fromMail = rule(RuleKind::domain, "example.org", "firefox");
+    fromMail.sourceApp = SourceApp{"org.gnome.Evolution", "Evolution"};
+    config.rules = {fromMail, rule(RuleKind::domain, "example.org", "chromium")};
+    EXPECT_EQ(match("https://example.org/", "org.gnome.Evolution")->index, 0u);
+    EXPECT_EQ(match("https://example.org/", "org.kde.kmail2")->index, 1u);
+    EXPECT_EQ(match("https://example.org/")->index, 1u);
+}
+
+TEST_F(RouterFixture, BacktrackingRegexHitsItsBoundAndLaterRulesDecide) {
+    config.rules = {rule(RuleKind::regex, "(a+)+$", "firefox"),
+                    rule(RuleKind::contains, "example", "chromium")};
+    const auto found = match("https://example.org/" + std::string(50'000, 'a') + "!");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->index, 1u);
+}
+
+TEST_F(RouterFixture, DecisionFollowsOnMatchSetting) {
+    config.rules = {rule(RuleKind::domain, "example.org", "chromium")};
+    const std::string url = "https://example.org/";
+
+    config.onMatch = OnMatch::openNow;
+    auto result = Router::decide(url, std::nullopt, config, available, false);
+    EXPECT_EQ(result.decision, RouteDecision::openEntry("chromium"));
+    ASSERT_TRUE(result.match);
+    EXPECT_EQ(result.match->index, 0u);
+
+    config.onMatch = OnMatch::preselect;
+    result = Router::decide(url, std::nullopt, config, available, false);
+    EXPECT_EQ(result.decision, RouteDecision::showPicker("chromium"));
+
+    result = Router::decide(url, std::nullopt, config, available, true);
+    EXPECT_EQ(result.decision, RouteDecision::showPicker());
+    EXPECT_FALSE(result.match);
+
+    result = Router::decide("https://other.org/", std::nullopt, config, available, false);
+    EXPECT_EQ(result.decision, RouteDecision::showPicker());
+    EXPECT_FALSE(result.match);
+}
+
+struct HostCase {
+    const char* name;
+    std::string url;
+    std::optional<std::string> expected;
+};
+
+void PrintTo(const HostCase& c, std::ostream* out) { *out << c.name; }
+
+class RememberableHost : public testing::TestWithParam<HostCase> {};
+
+TEST_P(RememberableHost, Of) { EXPECT_EQ(Router::rememberableHost(GetParam().url), GetParam().expected); }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, RememberableHost, testing::Values(
+    HostCase{"Plain", "https://example.org/a", "example.org"},
+    HostCase{"Www", "https://www.example.org/a", "example.org"},
+    HostCase{"WwwCapitals", "https://WWW.Example.ORG/a", "example.org"},
+    HostCase{"OnlyOneWww", "https://www.www.example.org/", "www.example.org"},
+    HostCase{"WwwInside", "https://docs.www.example.org/", "docs.www.example.org"},
+    HostCase{"ExactlyWww", "https://www./", ""},
+    HostCase{"PortAndUser", "https://me@www.example.org:8080/", "example.org"},
+    HostCase{"FileUrl", "file:///tmp/a.html", std::nullopt},
+    HostCase{"NoHost", "mailto:me@example.org", std::nullopt},
+    HostCase{"Unparsable", "https://exa mple.org/", std::nullopt},
+    HostCase{"Empty", "", std::nullopt}
+), RowName());
+// clang-format on
+
+} // namespace
+} // namespace fw
