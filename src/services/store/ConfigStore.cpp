@@ -1,0 +1,100 @@
+#include "services/store/ConfigStore.h"
+
+#include "core/browsers/CatalogEntries.h"
+#include "core/config/ConfigJson.h"
+#include "services/store/AtomicFile.h"
+#include "services/store/ConfigFile.h"
+#include "services/store/ConfigLog.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace fw {
+
+ConfigStore::ConfigStore(QString directory, StoreServices services, QObject* parent)
+    : QObject(parent)
+    , directory_(std::move(directory))
+    , services_(std::move(services)) {
+    QDir().mkpath(directory_);
+    load();
+    rescan();
+}
+
+ConfigStore::~ConfigStore() = default;
+
+QString ConfigStore::configPath() const {
+    return QDir(directory_).filePath(QString::fromUtf8(kConfigFileName));
+}
+
+QString ConfigStore::imagesDirectory() const { return QDir(directory_).filePath(QStringLiteral("Images")); }
+
+void ConfigStore::load() { config_ = loadConfigFile(directory_.toStdString()); }
+
+void ConfigStore::save() {
+    const std::string path = configPath().toStdString();
+    if (const auto error = replaceFileAtomically(path, writeConfig(config_))) {
+        // Once per run of failures: every change tries again, and a user looking for why
+        // changes don't stick needs the first reason, not a flood.
+        if (!saveFailureLogged_) qCWarning(lcConfig, "changes are not saved: %s", error->c_str());
+        saveFailureLogged_ = true;
+        return;
+    }
+    saveFailureLogged_ = false;
+}
+
+void ConfigStore::setConfig(AppConfig config) {
+    if (config == config_) return;
+    config_ = std::move(config);
+    save();
+    emit configChanged();
+}
+
+void ConfigStore::editConfig(const std::function<void(AppConfig&)>& change) {
+    AppConfig next = config_;
+    change(next);
+    setConfig(std::move(next));
+}
+
+void ConfigStore::editEntries(const std::function<void(std::vector<Entry>&)>& change) {
+    editConfig([&](AppConfig& config) { change(config.entries); });
+}
+
+void ConfigStore::setBlockedApps(std::vector<InstalledApp> apps) {
+    if (apps == blockedApps_) return;
+    blockedApps_ = std::move(apps);
+    emit blockedAppsChanged();
+}
+
+void ConfigStore::setEntries(std::vector<Entry> entries) {
+    std::set<std::string> known;
+    for (const Entry& entry : config_.entries) known.insert(entry.id);
+    if (const std::optional<IconMode> uniform = uniformIconMode(config_.entries)) {
+        for (Entry& entry : entries) {
+            if (!known.contains(entry.id) && entry.style.iconMode != IconMode::image)
+                entry.style.iconMode = *uniform;
+        }
+    }
+    editEntries([&](std::vector<Entry>& current) { current = std::move(entries); });
+}
+
+std::set<std::string> ConfigStore::ruleTargets() const {
+    std::set<std::string> targets;
+    for (const Rule& rule : config_.rules) targets.insert(rule.targetID);
+    return targets;
+}
+
+void ConfigStore::rescan() {
+    const std::set<std::string> referenced = ruleTargets();
+    BrowserScan scan = services_.scan ? services_.scan() : BrowserScan{};
+    setBlockedApps(std::move(scan.blocked));
+    std::set<std::string> blockedIDs;
+    for (const InstalledApp& app : blockedApps_) blockedIDs.insert(app.bundleID);
+    setEntries(BrowserCatalog::merge(config_.entries, scan.entries, referenced, blockedIDs));
+}
+
+void ConfigStore::importProfiles(const ProfileImport::Parsed& parsed, const InstalledApp& app) {
+    setEntries(ProfileImport::apply(parsed, app, config_.entries, ruleTargets()));
+}
+
+} // namespace fw
