@@ -3,6 +3,8 @@
 #include "core/rules/RegexCache.h"
 #include "core/rules/TextOps.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -33,6 +35,19 @@ template <typename Test> bool withLowered(std::string_view pattern, Test test) {
     return test(std::string_view(lowered));
 }
 
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool containsFolded(std::string_view loweredText, std::string_view pattern) {
+    if (pattern.empty()) return false;
+    if (std::any_of(pattern.begin(), pattern.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        return loweredText.find(text::lowerCased(pattern)) != std::string_view::npos;
+    }
+    // ASCII patterns are compared letter by letter, without building a lower-cased copy.
+    return std::search(loweredText.begin(), loweredText.end(), pattern.begin(), pattern.end(),
+                       [](char t, char p) { return t == asciiLower(p); }) != loweredText.end();
+}
+
 } // namespace
 
 bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::string>& sourceBundleID) {
@@ -44,9 +59,7 @@ bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::stri
     case RuleKind::exact:
         return withLowered(rule.pattern, [&](std::string_view p) { return link.host() == p; });
     case RuleKind::contains:
-        return withLowered(rule.pattern, [&](std::string_view p) {
-            return !p.empty() && link.lowered().find(p) != std::string::npos;
-        });
+        return containsFolded(link.lowered(), rule.pattern);
     case RuleKind::regex:
         return RegexCache::finds(rule.pattern, link.utf16());
     }
