@@ -69,10 +69,4 @@ std::optional<Point> origin(const Request& request) {
     return nearPointer(request.pointer, screen.visibleFrame, request.size, request.firstEntry);
 }
 
-Point flipped(Point point, double primaryBottom) { return {point.x, primaryBottom - point.y}; }
-
-Rect flipped(const Rect& rect, double primaryBottom) {
-    return {rect.x, primaryBottom - rect.y - rect.height, rect.width, rect.height};
-}
-
 } // namespace fw::PanelPlacement

@@ -7,6 +7,10 @@
 
 namespace fw {
 
+// Where the picker panel opens, as pure arithmetic. Geometry types are its own so the
+// arithmetic stays free of the platform layer.
+namespace PanelPlacement {
+
 // Geometry in the global screen space of placement: origin at the bottom-left of the primary
 // screen, y upwards. The first entry's frame alone is in the panel content's own space
 // (origin top-left, y downwards).
@@ -45,9 +49,6 @@ struct ScreenFrames {
     bool operator==(const ScreenFrames&) const = default;
 };
 
-// Where the picker panel opens, as pure arithmetic.
-namespace PanelPlacement {
-
 inline constexpr double margin = 8;
 inline constexpr double pointerGap = 24;
 
@@ -76,11 +77,6 @@ struct Request {
 
 // The panel's bottom-left origin; none only when there is no screen to measure against.
 std::optional<Point> origin(const Request& request);
-
-// Converts between Qt's top-left, y-down screen space and the placement space. The
-// conversion is its own inverse; `primaryBottom` is the primary screen's bottom edge in Qt space.
-Point flipped(Point point, double primaryBottom);
-Rect flipped(const Rect& rect, double primaryBottom);
 
 } // namespace PanelPlacement
 

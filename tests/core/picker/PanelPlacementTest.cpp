@@ -5,7 +5,11 @@
 namespace fw {
 namespace {
 
+using PanelPlacement::Point;
+using PanelPlacement::Rect;
 using PanelPlacement::Request;
+using PanelPlacement::ScreenFrames;
+using PanelPlacement::Size;
 
 // Primary screen 1440 × 900 with a 25-point bar on top and a 50-point dock at the bottom.
 const ScreenFrames primary{{0, 0, 1440, 900}, {0, 50, 1440, 825}};
@@ -98,16 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PanelPlacement, ScreenEdgesBelongToTheNextScreen) {
     EXPECT_EQ(PanelPlacement::pointerScreen({1440, 10}, {primary, right}, 0), 1u);
     EXPECT_EQ(PanelPlacement::pointerScreen({1439.5, 10}, {primary, right}, 0), 0u);
-}
-
-TEST(PanelPlacement, FlippingConvertsTopDownAndBack) {
-    EXPECT_EQ(PanelPlacement::flipped(Point{720, 100}, 900), (Point{720, 800}));
-    // Qt's available area of the primary screen (bar at the top, dock at the bottom).
-    const Rect qtVisible{0, 25, 1440, 825};
-    EXPECT_EQ(PanelPlacement::flipped(qtVisible, 900), primary.visibleFrame);
-    EXPECT_EQ(PanelPlacement::flipped(PanelPlacement::flipped(qtVisible, 900), 900), qtVisible);
-    // A display above the primary sits at negative y in Qt's space.
-    EXPECT_EQ(PanelPlacement::flipped(Rect{0, -1080, 1920, 1080}, 900), above.frame);
 }
 
 } // namespace
