@@ -23,7 +23,7 @@ icu::UnicodeString leadingCharacters(std::string_view text, int count) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> breaks(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return whole.tempSubString(0, count);
+    if (U_FAILURE(status)) return icu::UnicodeString(whole, 0, count);
     breaks->setText(whole);
     int32_t end = breaks->first();
     for (int i = 0; i < count; ++i) {
@@ -31,7 +31,7 @@ icu::UnicodeString leadingCharacters(std::string_view text, int count) {
         if (next == icu::BreakIterator::DONE) break;
         end = next;
     }
-    return whole.tempSubString(0, end);
+    return icu::UnicodeString(whole, 0, end);
 }
 
 std::string utf8(const icu::UnicodeString& text) {
