@@ -35,7 +35,6 @@ public:
     static constexpr const char* kScriptRunner = "/usr/bin/osascript";
 
 private:
-    void finish(Completion completion, std::optional<std::string> error);
     void openInSafariWindow(const std::string& url, const Entry& entry, Completion completion);
 
     Workspace& workspace_;
