@@ -107,12 +107,12 @@ bool isDefaultNamed(const std::string& name) {
     return lower.starts_with("default");
 }
 
-bool isProfileLaunch(const Entry& entry) {
+} // namespace
+
+bool isProfileEntry(const Entry& entry) {
     return entry.launchMode.kind == LaunchMode::Kind::chromiumProfile ||
            entry.launchMode.kind == LaunchMode::Kind::firefoxProfile;
 }
-
-} // namespace
 
 std::string avatar(std::string_view profileName) {
     constexpr std::string_view prefix = "Profile ";
@@ -187,7 +187,7 @@ std::vector<Entry> merge(const std::vector<Entry>& existing, const std::vector<E
     // Browsers whose list is blocked keep their saved profile entries instead of a whole-application entry.
     std::set<std::string> keptBlocked;
     for (const Entry& entry : existing) {
-        if (blockedBundleIDs.contains(entry.bundleID) && isProfileLaunch(entry))
+        if (blockedBundleIDs.contains(entry.bundleID) && isProfileEntry(entry))
             keptBlocked.insert(entry.bundleID);
     }
 

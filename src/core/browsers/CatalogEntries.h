@@ -19,6 +19,9 @@ std::vector<Entry> entries(const InstalledApp& app, const std::vector<ChromiumPr
 // Entries for profiles guessed from folders: only the first three profile entries stay visible.
 std::vector<Entry> detectedEntries(const InstalledApp& app, const std::vector<ChromiumProfile>& profiles);
 
+// Whether the entry opens one profile of its browser.
+bool isProfileEntry(const Entry& entry);
+
 // The badge text of a profile: the number of a "Profile N" name, else the first character upper-cased.
 std::string avatar(std::string_view profileName);
 

@@ -53,11 +53,6 @@ template <typename Item, typename Text> std::string joinLines(const std::vector<
     return result;
 }
 
-bool isProfileLaunch(const Entry& entry) {
-    return entry.launchMode.kind == LaunchMode::Kind::chromiumProfile ||
-           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile;
-}
-
 bool belongsTo(const Entry& entry, const InstalledApp& app) { return entry.bundleID == app.bundleID; }
 
 constexpr std::string_view unreadable =
@@ -205,7 +200,7 @@ std::vector<Entry> apply(const Parsed& parsed, const InstalledApp& app, const st
     items.insert(at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
 
     for (const Entry& scan : scanned) {
-        if (!isProfileLaunch(scan)) continue;
+        if (!BrowserCatalog::isProfileEntry(scan)) continue;
         const auto found =
             std::find_if(items.begin(), items.end(), [&](const Entry& e) { return e.id == scan.id; });
         if (found == items.end()) continue;
