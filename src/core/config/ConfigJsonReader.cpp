@@ -1,4 +1,5 @@
 #include "core/config/ConfigJson.h"
+#include "core/config/LaunchModeForm.h"
 
 #include <cmath>
 #include <limits>
@@ -182,23 +183,12 @@ template <typename T, typename Read> std::vector<T> readList(const json& value, 
     return list;
 }
 
-struct LaunchCase {
-    std::string_view name;
-    LaunchMode::Kind kind;
-    std::string_view payloadMember; // empty for `plain`, whose contents are ignored
-};
-
-constexpr LaunchCase launchCases[] = {{"plain", LaunchMode::Kind::plain, {}},
-                                      {"chromiumProfile", LaunchMode::Kind::chromiumProfile, "directory"},
-                                      {"firefoxProfile", LaunchMode::Kind::firefoxProfile, "name"},
-                                      {"flag", LaunchMode::Kind::flag, "_0"}};
-
 // Exactly one known case member must be present; other members are ignored.
 LaunchMode readLaunchMode(const json& value, const Path& at) {
     const json& object = asObject(value, at);
-    const LaunchCase* found = nullptr;
+    const LaunchModeForm* found = nullptr;
     int count = 0;
-    for (const LaunchCase& candidate : launchCases) {
+    for (const LaunchModeForm& candidate : launchModeForms) {
         if (object.contains(candidate.name)) {
             found = &candidate;
             ++count;

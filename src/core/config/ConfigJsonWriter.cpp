@@ -1,4 +1,6 @@
 #include "core/config/ConfigJson.h"
+#include "core/config/JsonTextWriter.h"
+#include "core/config/LaunchModeForm.h"
 
 #include <algorithm>
 
@@ -8,101 +10,149 @@ namespace {
 
 using json = nlohmann::json;
 
-json toJson(const LaunchMode& mode) {
-    json payload = json::object();
-    const char* name = "plain";
-    switch (mode.kind) {
-    case LaunchMode::Kind::plain:
-        break;
-    case LaunchMode::Kind::chromiumProfile:
-        name = "chromiumProfile";
-        payload["directory"] = mode.payload;
-        break;
-    case LaunchMode::Kind::firefoxProfile:
-        name = "firefoxProfile";
-        payload["name"] = mode.payload;
-        break;
-    case LaunchMode::Kind::flag:
-        name = "flag";
-        payload["_0"] = mode.payload;
-        break;
+// Builds a json value from the same calls JsonTextWriter takes, so one description of each record serves
+// both the file text and toJson.
+class JsonBuilder {
+public:
+    void beginObject() { stack_.push_back(json::object()); }
+    void endObject() { finish(); }
+    void beginArray() { stack_.push_back(json::array()); }
+    void endArray() { finish(); }
+    void key(std::string_view name) { keys_.emplace_back(name); }
+    template <typename Value> void value(const Value& value) { add(json(value)); }
+
+    json take() { return std::move(result_); }
+
+private:
+    void finish() {
+        json done = std::move(stack_.back());
+        stack_.pop_back();
+        add(std::move(done));
     }
-    json object = json::object();
-    object[name] = std::move(payload);
-    return object;
+    void add(json value) {
+        if (stack_.empty()) {
+            result_ = std::move(value);
+        } else if (stack_.back().is_array()) {
+            stack_.back().push_back(std::move(value));
+        } else {
+            stack_.back()[keys_.back()] = std::move(value);
+            keys_.pop_back();
+        }
+    }
+
+    std::vector<json> stack_;
+    std::vector<std::string> keys_;
+    json result_;
+};
+
+template <typename Out, typename Value> void member(Out& out, std::string_view name, const Value& value) {
+    out.key(name);
+    out.value(value);
 }
 
-json toJson(const EntryStyle& style) {
-    json object = json::object();
-    object["avatar"] = style.avatar;
-    object["colorHex"] = style.colorHex;
-    object["iconMode"] = storedString(style.iconMode);
-    if (style.imageFile) object["imageFile"] = *style.imageFile;
-    object["label"] = style.label;
-    object["mono"] = style.mono;
-    return object;
+// Each record lists its members in byte order of their names, the order the file has.
+
+template <typename Out> void write(Out& out, const LaunchMode& mode) {
+    const LaunchModeForm& form = launchModeForm(mode.kind);
+    out.beginObject();
+    out.key(form.name);
+    out.beginObject();
+    if (!form.payloadMember.empty()) member(out, form.payloadMember, mode.payload);
+    out.endObject();
+    out.endObject();
 }
 
-json toJson(const PickerAppearance& appearance) {
-    json object = json::object();
-    object["columns"] = appearance.columns;
-    object["layout"] = storedString(appearance.layout);
-    object["position"] = storedString(appearance.position);
-    object["rows"] = appearance.rows;
-    object["showKeys"] = appearance.showKeys;
-    object["showLabels"] = appearance.showLabels;
-    object["showLink"] = appearance.showLink;
-    object["showSubtitles"] = appearance.showSubtitles;
-    object["size"] = storedString(appearance.size);
-    object["theme"] = storedString(appearance.theme);
-    return object;
+template <typename Out> void write(Out& out, const EntryStyle& style) {
+    out.beginObject();
+    member(out, "avatar", style.avatar);
+    member(out, "colorHex", style.colorHex);
+    member(out, "iconMode", storedString(style.iconMode));
+    if (style.imageFile) member(out, "imageFile", *style.imageFile);
+    member(out, "label", style.label);
+    member(out, "mono", style.mono);
+    out.endObject();
+}
+
+template <typename Out> void write(Out& out, const Entry& entry) {
+    out.beginObject();
+    member(out, "appPath", entry.appPath);
+    member(out, "browserName", entry.browserName);
+    member(out, "bundleID", entry.bundleID);
+    out.key("defaultStyle");
+    write(out, entry.defaultStyle);
+    member(out, "family", storedString(entry.family));
+    member(out, "id", entry.id);
+    member(out, "isCustom", entry.isCustom);
+    member(out, "isVisible", entry.isVisible);
+    out.key("launchMode");
+    write(out, entry.launchMode);
+    if (entry.profileName) member(out, "profileName", *entry.profileName);
+    if (entry.removed) member(out, "removed", *entry.removed);
+    out.key("style");
+    write(out, entry.style);
+    out.endObject();
+}
+
+template <typename Out> void write(Out& out, const Rule& rule) {
+    out.beginObject();
+    member(out, "id", rule.id.toString());
+    member(out, "isEnabled", rule.isEnabled);
+    member(out, "kind", storedString(rule.kind));
+    member(out, "pattern", rule.pattern);
+    if (rule.sourceApp) {
+        out.key("sourceApp");
+        out.beginObject();
+        member(out, "bundleID", rule.sourceApp->bundleID);
+        member(out, "name", rule.sourceApp->name);
+        out.endObject();
+    }
+    member(out, "targetID", rule.targetID);
+    out.endObject();
+}
+
+template <typename Out> void write(Out& out, const PickerAppearance& appearance) {
+    out.beginObject();
+    member(out, "columns", appearance.columns);
+    member(out, "layout", storedString(appearance.layout));
+    member(out, "position", storedString(appearance.position));
+    member(out, "rows", appearance.rows);
+    member(out, "showKeys", appearance.showKeys);
+    member(out, "showLabels", appearance.showLabels);
+    member(out, "showLink", appearance.showLink);
+    member(out, "showSubtitles", appearance.showSubtitles);
+    member(out, "size", storedString(appearance.size));
+    member(out, "theme", storedString(appearance.theme));
+    out.endObject();
+}
+
+template <typename Out> void write(Out& out, const AppConfig& config) {
+    out.beginObject();
+    out.key("appearance");
+    write(out, config.appearance);
+    out.key("entries");
+    out.beginArray();
+    for (const Entry& entry : config.entries) write(out, entry);
+    out.endArray();
+    member(out, "onMatch", storedString(config.onMatch));
+    out.key("rules");
+    out.beginArray();
+    for (const Rule& rule : config.rules) write(out, rule);
+    out.endArray();
+    member(out, "version", config.version);
+    out.endObject();
+}
+
+template <typename Record> json build(const Record& record) {
+    JsonBuilder builder;
+    write(builder, record);
+    return builder.take();
 }
 
 } // namespace
 
-json toJson(const Entry& entry) {
-    json object = json::object();
-    object["appPath"] = entry.appPath;
-    object["browserName"] = entry.browserName;
-    object["bundleID"] = entry.bundleID;
-    object["defaultStyle"] = toJson(entry.defaultStyle);
-    object["family"] = storedString(entry.family);
-    object["id"] = entry.id;
-    object["isCustom"] = entry.isCustom;
-    object["isVisible"] = entry.isVisible;
-    object["launchMode"] = toJson(entry.launchMode);
-    if (entry.profileName) object["profileName"] = *entry.profileName;
-    if (entry.removed) object["removed"] = *entry.removed;
-    object["style"] = toJson(entry.style);
-    return object;
-}
-
-json toJson(const Rule& rule) {
-    json object = json::object();
-    object["id"] = rule.id.toString();
-    object["isEnabled"] = rule.isEnabled;
-    object["kind"] = storedString(rule.kind);
-    object["pattern"] = rule.pattern;
-    if (rule.sourceApp)
-        object["sourceApp"] = {{"bundleID", rule.sourceApp->bundleID}, {"name", rule.sourceApp->name}};
-    object["targetID"] = rule.targetID;
-    return object;
-}
-
-json toJson(const AppConfig& config) {
-    json entries = json::array();
-    for (const Entry& entry : config.entries) entries.push_back(toJson(entry));
-    json rules = json::array();
-    for (const Rule& rule : config.rules) rules.push_back(toJson(rule));
-
-    json object = json::object();
-    object["appearance"] = toJson(config.appearance);
-    object["entries"] = std::move(entries);
-    object["onMatch"] = storedString(config.onMatch);
-    object["rules"] = std::move(rules);
-    object["version"] = config.version;
-    return object;
-}
+json toJson(const Entry& entry) { return build(entry); }
+json toJson(const Rule& rule) { return build(rule); }
+json toJson(const AppConfig& config) { return build(config); }
 
 // Object members come out in byte order of their names because json keeps them in a std::map.
 // Bytes that are not valid UTF-8 are written as U+FFFD, so writing never fails. A "/" can only occur
@@ -121,6 +171,11 @@ std::string dumpJson(const json& value) {
     return escaped;
 }
 
-std::string writeConfig(const AppConfig& config) { return dumpJson(toJson(config)) + "\n"; }
+// Streamed rather than built as a json value first: the file is rewritten after every change.
+std::string writeConfig(const AppConfig& config) {
+    JsonTextWriter writer;
+    write(writer, config);
+    return writer.take() + "\n";
+}
 
 } // namespace fw

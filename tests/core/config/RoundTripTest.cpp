@@ -140,6 +140,7 @@ TEST(ConfigRoundTrip, writeThenReadGivesEqualConfigAndStableText) {
         ASSERT_TRUE(back) << back.error << "\n" << text;
         ASSERT_EQ(*back.config, config) << text;
         ASSERT_EQ(writeConfig(*back.config), text);
+        ASSERT_EQ(dumpJson(toJson(config)) + "\n", text) << "toJson disagrees with the file form";
         ASSERT_EQ(text.find("\":"), text.find("\": ")) << "member separator";
         for (std::size_t slash = text.find('/'); slash != std::string::npos;
              slash = text.find('/', slash + 1))

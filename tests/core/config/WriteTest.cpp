@@ -90,16 +90,17 @@ TEST(ConfigWrite, sortsMembersByBytes) {
               "{\n  \"B\": 2,\n  \"_0\": 3,\n  \"a\": 5,\n  \"b\": 1,\n  \"\xc3\xa9\": 4\n}");
 }
 
-struct InvalidUtf8Row {
+struct Utf8Row {
     std::string name;
     std::string value;
     std::string readBack;
 };
 
-class InvalidUtf8Write : public testing::TestWithParam<InvalidUtf8Row> {};
+class Utf8Write : public testing::TestWithParam<Utf8Row> {};
 
-// Writing never fails: bytes that are not UTF-8 become U+FFFD, and the text around them survives.
-TEST_P(InvalidUtf8Write, replacesBadBytesAndStaysReadable) {
+// Writing never fails: bytes that are not UTF-8 become U+FFFD, the text around them survives, and
+// valid text at the edges of UTF-8 passes through unchanged.
+TEST_P(Utf8Write, replacesBadBytesAndStaysReadable) {
     AppConfig config;
     Entry entry;
     entry.browserName = GetParam().value;
@@ -108,6 +109,7 @@ TEST_P(InvalidUtf8Write, replacesBadBytesAndStaysReadable) {
 
     std::string text;
     ASSERT_NO_THROW(text = writeConfig(config));
+    EXPECT_EQ(dumpJson(toJson(config)) + "\n", text);
     const ConfigReadResult back = readConfig(text);
     ASSERT_TRUE(back) << back.error;
     EXPECT_EQ(back.config->entries[0].browserName, GetParam().readBack);
@@ -117,14 +119,20 @@ TEST_P(InvalidUtf8Write, replacesBadBytesAndStaysReadable) {
 const std::string replacement = "\xef\xbf\xbd";
 
 INSTANTIATE_TEST_SUITE_P(
-    Strings, InvalidUtf8Write,
-    testing::Values(InvalidUtf8Row{"strayByteBeforeSlash", "a\xff/b", "a" + replacement + "/b"},
-                    InvalidUtf8Row{"truncatedSequenceAtEnd", "x\xe2\x82", "x" + replacement},
-                    InvalidUtf8Row{"truncatedSequenceBeforeSlash", "\xe2\x82/", replacement + "/"},
-                    InvalidUtf8Row{"overlongSlash", "\xc0\xaf", replacement + replacement},
-                    InvalidUtf8Row{"loneContinuation", "\x80q", replacement + "q"},
-                    InvalidUtf8Row{"encodedSurrogate", "\xed\xa0\x80",
-                                   replacement + replacement + replacement}),
+    Strings, Utf8Write,
+    testing::Values(Utf8Row{"strayByteBeforeSlash", "a\xff/b", "a" + replacement + "/b"},
+                    Utf8Row{"truncatedSequenceAtEnd", "x\xe2\x82", "x" + replacement},
+                    Utf8Row{"truncatedSequenceBeforeSlash", "\xe2\x82/", replacement + "/"},
+                    Utf8Row{"overlongSlash", "\xc0\xaf", replacement + replacement},
+                    Utf8Row{"loneContinuation", "\x80q", replacement + "q"},
+                    Utf8Row{"encodedSurrogate", "\xed\xa0\x80", replacement + replacement + replacement},
+                    Utf8Row{"aboveLastCodePoint", "\xf4\x90\x80\x80",
+                            replacement + replacement + replacement + replacement},
+                    Utf8Row{"overlongFourBytes", "\xf0\x80\x80\x80",
+                            replacement + replacement + replacement + replacement},
+                    Utf8Row{"lastCodePoint", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+                    Utf8Row{"lastBeforeSurrogates", "\xed\x9f\xbf", "\xed\x9f\xbf"},
+                    Utf8Row{"deleteCharacter", "\x7f", "\x7f"}),
     test::RowName());
 
 } // namespace
