@@ -42,6 +42,10 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
 } // namespace
 
 std::filesystem::path resolveLinks(const std::filesystem::path& path) {
@@ -60,7 +64,7 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path) {
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = resolveLinks(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
 
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return failure("cannot create a file in", folder);
@@ -77,6 +81,20 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& pa
     }
     syncFolder(folder);
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& path, std::chrono::seconds age) {
+    const std::filesystem::path target = resolveLinks(path);
+    const std::string prefix = temporaryPrefix(target);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = item.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+        std::error_code itemError;
+        const auto modified = item.last_write_time(itemError);
+        if (!itemError && now - modified > age) std::filesystem::remove(item.path(), itemError);
+    }
 }
 
 } // namespace fw

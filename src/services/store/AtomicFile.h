@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,5 +17,9 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path);
 // over it. A symbolic link stays a link; the file it points to is replaced. An existing file's
 // permissions are kept. None on success, else what failed.
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes the temporary files that replacing `path` left behind when the writing process died,
+// once they are older than `age` (a younger one may be another process's save in progress).
+void removeStaleTemporaries(const std::filesystem::path& path, std::chrono::seconds age);
 
 } // namespace fw

@@ -29,7 +29,10 @@ QString ConfigStore::configPath() const {
 
 QString ConfigStore::imagesDirectory() const { return QDir(directory_).filePath(QStringLiteral("Images")); }
 
-void ConfigStore::load() { config_ = loadConfigFile(directory_.toStdString()); }
+void ConfigStore::load() {
+    removeStaleTemporaries(configPath().toStdString(), std::chrono::minutes(1));
+    config_ = loadConfigFile(directory_.toStdString());
+}
 
 void ConfigStore::save() {
     const std::string path = configPath().toStdString();
