@@ -5,6 +5,11 @@ namespace fw::cli {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
+        browsersCommand(),
+        configCheckCommand(),
+        explainCommand(),
+        openCommand(),
+        rescanCommand(),
     };
     return all;
 }

@@ -5,5 +5,10 @@
 namespace fw::cli {
 
 // One factory per command; each lives in the file named after it.
+Command browsersCommand();
+Command configCheckCommand();
+Command explainCommand();
+Command openCommand();
+Command rescanCommand();
 
 } // namespace fw::cli
