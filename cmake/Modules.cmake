@@ -35,16 +35,24 @@ function(fw_library layer name)
   target_link_libraries(forkwright_${layer} INTERFACE ${target})
 endfunction()
 
-# fw_test(<layer> <name> [DEPS ...] [QT] [LABELS ...]): one GoogleTest executable of the
-# *.cpp files in the current folder. QT runs it on the offscreen platform plugin.
+# fw_test(<layer> <name> [DEPS ...] [QT] [QT_MAIN] [OWN_MAIN] [LABELS ...]): one GoogleTest
+# executable of the *.cpp files in the current folder. QT runs it on the offscreen platform plugin;
+# QT_MAIN gives it a main() that creates a QApplication (tests/support/QtTestMain.cpp); OWN_MAIN
+# means one of its files defines main().
 function(fw_test layer name)
-  cmake_parse_arguments(ARG "QT" "TIMEOUT" "DEPS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QT_MAIN;OWN_MAIN" "TIMEOUT" "DEPS;LABELS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(target test_${layer}_${name})
-  add_executable(${target} ${sources} ${ARG_SOURCES})
+  set(all_sources ${sources} ${ARG_SOURCES})
+  list(REMOVE_DUPLICATES all_sources)
+  add_executable(${target} ${all_sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  if(NOT ARG_SOURCES MATCHES "main")
+  if(ARG_QT_MAIN)
+    set(ARG_QT ON)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  elseif(NOT ARG_OWN_MAIN AND NOT ARG_SOURCES MATCHES "main")
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   fw_warnings(${target})
