@@ -1,8 +1,8 @@
 #include "platform/linux/LinuxAppRegistry.h"
 
+#include "platform/linux/AppNameOrder.h"
 #include "platform/linux/DesktopEntryDirs.h"
 
-#include <algorithm>
 #include <gio/gdesktopappinfo.h>
 #include <memory>
 
@@ -97,9 +97,7 @@ std::vector<DesktopApp> LinuxAppRegistry::visibleApps() {
         if (!info || !g_app_info_should_show(asAppInfo(info.get()))) continue;
         result.push_back(describe(info.get(), files.id));
     }
-    std::stable_sort(result.begin(), result.end(), [](const DesktopApp& a, const DesktopApp& b) {
-        return g_utf8_collate(a.name.c_str(), b.name.c_str()) < 0;
-    });
+    sortByName(result);
     return result;
 }
 
