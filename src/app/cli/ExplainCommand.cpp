@@ -1,0 +1,148 @@
+#include "app/cli/ArgParser.h"
+#include "app/cli/Commands.h"
+#include "app/cli/ConfigPath.h"
+#include "core/config/ConfigJson.h"
+#include "core/intake/LinkIntake.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace fw::cli {
+
+namespace {
+
+// The configuration as read from the file, unchanging for the one link explained.
+class FixedConfig : public RoutingConfig {
+public:
+    explicit FixedConfig(AppConfig config)
+        : config_(std::move(config)) {}
+
+    AppConfig config() const override { return config_; }
+    std::optional<Entry> entry(const std::string& id) const override {
+        for (const Entry& e : config_.entries)
+            if (e.id == id) return e;
+        return std::nullopt;
+    }
+
+private:
+    AppConfig config_;
+};
+
+// Notes what routing asks for instead of showing or launching anything.
+class RecordingPresenter : public LinkPresenter {
+public:
+    void present(const IncomingLink&, const std::optional<std::string>& preselectedID,
+                 const std::optional<std::string>&) override {
+        shown = true;
+        preselected = preselectedID;
+    }
+    void open(const IncomingLink&, const Entry& entry, bool) override { opened = entry; }
+
+    bool shown = false;
+    std::optional<std::string> preselected;
+    std::optional<Entry> opened;
+};
+
+struct LoadedConfig {
+    std::optional<AppConfig> config;
+    std::string error;
+};
+
+// A missing default file means the default configuration; a file named on the command line must exist.
+LoadedConfig loadConfig(const std::optional<std::string>& option) {
+    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const int error = errno;
+        std::error_code ignored;
+        if (!option && !std::filesystem::exists(path, ignored)) return {AppConfig{}, {}};
+        return {std::nullopt, path.string() + ": " + std::strerror(error)};
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ConfigReadResult read = readConfig(bytes.str());
+    if (!read) return {std::nullopt, read.error};
+    return {std::move(read.config), {}};
+}
+
+std::string entryTitle(const AppConfig& config, const std::string& id) {
+    for (const Entry& e : config.entries)
+        if (e.id == id) return e.fullName();
+    return id;
+}
+
+std::string explanation(const std::optional<RouteResult>& result, const RecordingPresenter& presenter,
+                        const AppConfig& config, bool optionHeld) {
+    if (!result) return "The link is not an http, https or file link. Forkwright ignores it.";
+    if (!result->match) {
+        if (optionHeld) return "Alt is held, so rules are skipped. The picker will show.";
+        return "No rule matches. The picker will show.";
+    }
+    const std::string rule = "Rule " + std::to_string(result->match->index + 1) + " matches. ";
+    if (presenter.opened)
+        return rule + "Opens in " + presenter.opened->fullName() + " without showing the picker.";
+    if (presenter.preselected)
+        return rule + "The picker shows with " + entryTitle(config, *presenter.preselected) + " selected.";
+    return rule + "Its browser is no longer listed, so the link is dropped.";
+}
+
+nlohmann::json explanationJson(const std::optional<RouteResult>& result,
+                               const RecordingPresenter& presenter) {
+    nlohmann::json out = {{"accepted", result.has_value()},
+                          {"decision", nullptr},
+                          {"entryID", nullptr},
+                          {"ruleIndex", nullptr}};
+    if (!result) return out;
+    if (presenter.opened) {
+        out["decision"] = "openEntry";
+        out["entryID"] = presenter.opened->id;
+    } else if (presenter.shown) {
+        out["decision"] = "showPicker";
+        if (presenter.preselected) out["entryID"] = *presenter.preselected;
+    }
+    if (result->match) out["ruleIndex"] = result->match->index;
+    return out;
+}
+
+int explain(const Args& args, Io& io) {
+    const ArgParser parser(args, {"--option", "--json"}, {"--from", "--config"});
+    parser.expectPositionals(1, 1);
+    const LoadedConfig loaded = loadConfig(parser.value("--config"));
+    if (!loaded.config) {
+        io.err << loaded.error << '\n';
+        return 1;
+    }
+
+    LinkSource source;
+    if (const auto from = parser.value("--from")) source.app = SourceApp{*from, *from};
+    const bool optionHeld = parser.has("--option");
+
+    // The same intake a delivered link goes through, with a presenter that only takes notes.
+    const FixedConfig config(*loaded.config);
+    RecordingPresenter presenter;
+    LinkIntake intake(config, presenter);
+    const auto result = intake.open({parser.positionals().front()}, source, optionHeld).front();
+
+    if (parser.has("--json"))
+        io.out << explanationJson(result, presenter)
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+               << '\n';
+    else
+        io.out << explanation(result, presenter, *loaded.config, optionHeld) << '\n';
+    return 0;
+}
+
+} // namespace
+
+Command explainCommand() {
+    return {"explain", "URL [--from APP_ID] [--option] [--config FILE] [--json]",
+            "Say how a link would be routed, without opening it: --from names the application it was "
+            "clicked in, --option routes it as if Alt were held",
+            explain};
+}
+
+} // namespace fw::cli

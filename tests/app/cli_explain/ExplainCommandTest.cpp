@@ -1,0 +1,212 @@
+#include "app/cli/Cli.h"
+#include "core/config/ConfigJson.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace fw::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder and XDG_CONFIG_HOME pointing into it, both undone when the test ends.
+class TempHome {
+public:
+    TempHome()
+        : dir_(fs::temp_directory_path() / ("fw-explain-" + std::to_string(getpid()))) {
+        fs::create_directories(dir_);
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
+        setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    }
+    ~TempHome() {
+        if (oldConfigHome_)
+            setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    fs::path file(const std::string& name, const std::string& content) const {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+    std::optional<std::string> oldConfigHome_;
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome runCli(Args args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Io io{out, err};
+    const int status = run(args, io);
+    return {status, out.str(), err.str()};
+}
+
+Rule rule(RuleKind kind, std::string pattern, std::string target) {
+    Rule r;
+    r.kind = kind;
+    r.pattern = std::move(pattern);
+    r.targetID = std::move(target);
+    return r;
+}
+
+class ExplainTest : public testing::Test {
+protected:
+    ExplainTest() {
+        Entry chromium;
+        chromium.id = "chromium#Profile 1";
+        chromium.bundleID = "chromium";
+        chromium.browserName = "Chromium";
+        chromium.profileName = "Work";
+        chromium.appPath = home.file("chromium.desktop", "[Desktop Entry]\n").string();
+        Entry firefox;
+        firefox.id = "firefox-esr";
+        firefox.bundleID = "firefox-esr";
+        firefox.browserName = "Firefox ESR";
+        firefox.appPath = home.file("firefox-esr.desktop", "[Desktop Entry]\n").string();
+        Entry gone = firefox;
+        gone.id = "gone";
+        gone.appPath = (home.dir() / "uninstalled.desktop").string();
+        config.entries = {chromium, firefox, gone};
+
+        Rule fromMail = rule(RuleKind::domain, "example.org", "chromium#Profile 1");
+        fromMail.sourceApp = SourceApp{"org.gnome.Evolution", "Evolution"};
+        config.rules = {rule(RuleKind::contains, "/uninstalled/", "gone"), fromMail,
+                        rule(RuleKind::domain, "example.org", "firefox-esr")};
+    }
+
+    Outcome explain(Args args) {
+        const fs::path path = home.file("config.json", writeConfig(config));
+        args.insert(args.begin(), "explain");
+        args.insert(args.end(), {"--config", path.string()});
+        return runCli(args);
+    }
+
+    TempHome home;
+    AppConfig config;
+};
+
+TEST_F(ExplainTest, SaysWhatRoutingWouldDo) {
+    struct Row {
+        const char* name;
+        Args args;
+        OnMatch onMatch;
+        std::string text;
+        std::string json;
+    };
+    const std::vector<Row> rows = {
+        {"no rule",
+         {"https://other.net/"},
+         OnMatch::openNow,
+         "No rule matches. The picker will show.",
+         R"({"accepted":true,"decision":"showPicker","entryID":null,"ruleIndex":null})"},
+        {"open now",
+         {"https://docs.example.org/"},
+         OnMatch::openNow,
+         "Rule 3 matches. Opens in Firefox ESR without showing the picker.",
+         R"({"accepted":true,"decision":"openEntry","entryID":"firefox-esr","ruleIndex":2})"},
+        {"source rule",
+         {"https://example.org/", "--from", "org.gnome.Evolution"},
+         OnMatch::openNow,
+         "Rule 2 matches. Opens in Chromium \u00B7 Work without showing the picker.",
+         R"({"accepted":true,"decision":"openEntry","entryID":"chromium#Profile 1","ruleIndex":1})"},
+        {"other source",
+         {"https://example.org/", "--from", "org.gnome.evolution"},
+         OnMatch::openNow,
+         "Rule 3 matches. Opens in Firefox ESR without showing the picker.",
+         R"({"accepted":true,"decision":"openEntry","entryID":"firefox-esr","ruleIndex":2})"},
+        {"preselect",
+         {"https://example.org/uninstalled/"},
+         OnMatch::preselect,
+         "Rule 3 matches. The picker shows with Firefox ESR selected.",
+         R"({"accepted":true,"decision":"showPicker","entryID":"firefox-esr","ruleIndex":2})"},
+        {"option",
+         {"https://example.org/", "--option", "--from", "org.gnome.Evolution"},
+         OnMatch::openNow,
+         "Alt is held, so rules are skipped. The picker will show.",
+         R"({"accepted":true,"decision":"showPicker","entryID":null,"ruleIndex":null})"},
+        {"not accepted",
+         {"mailto:me@example.org"},
+         OnMatch::openNow,
+         "The link is not an http, https or file link. Forkwright ignores it.",
+         R"({"accepted":false,"decision":null,"entryID":null,"ruleIndex":null})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        config.onMatch = row.onMatch;
+        const Outcome text = explain(row.args);
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.out, row.text + "\n");
+        EXPECT_EQ(text.err, "");
+
+        Args jsonArgs = row.args;
+        jsonArgs.push_back("--json");
+        const Outcome json = explain(jsonArgs);
+        EXPECT_EQ(json.status, 0);
+        EXPECT_EQ(json.out, row.json + "\n");
+    }
+}
+
+TEST_F(ExplainTest, HostileLinkIsExplainedWithValidJson) {
+    const std::string link = "https://x.example.org/" + std::string(100'000, 'a') + " \x01\xC3\xA9\xFF\"";
+    const Outcome json = explain({link, "--json"});
+    EXPECT_EQ(json.status, 0);
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["accepted"], true);
+    // The space keeps it from parsing as an address, so no host rule applies.
+    EXPECT_EQ(parsed["decision"], "showPicker");
+    EXPECT_TRUE(parsed["entryID"].is_null());
+}
+
+TEST_F(ExplainTest, UnreadableConfigGivesTheReadersMessage) {
+    const fs::path broken = home.file("broken.json", R"({"version": 1})");
+    const std::string expected = readConfig(R"({"version": 1})").error;
+    ASSERT_FALSE(expected.empty());
+    Outcome outcome = runCli({"explain", "https://example.org/", "--config", broken.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, expected + "\n");
+
+    outcome = runCli({"explain", "https://example.org/", "--config", (home.dir() / "absent.json").string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("absent.json"), std::string::npos);
+}
+
+TEST_F(ExplainTest, DefaultFileIsReadAndAMissingOneMeansNoRules) {
+    Outcome outcome = runCli({"explain", "https://example.org/"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "No rule matches. The picker will show.\n");
+
+    fs::create_directories(home.dir() / "config" / "Forkwright");
+    home.file("config/Forkwright/config.json", writeConfig(config));
+    outcome = runCli({"explain", "https://example.org/"});
+    EXPECT_EQ(outcome.out, "Rule 3 matches. Opens in Firefox ESR without showing the picker.\n");
+    EXPECT_FALSE(fs::exists(home.dir() / "config" / "Forkwright" / "config.unreadable.json"));
+}
+
+TEST(ExplainArguments, BadArgumentsAreUsageErrors) {
+    for (const Args& args :
+         {Args{"explain"}, Args{"explain", "https://a.org/", "https://b.org/"},
+          Args{"explain", "https://a.org/", "--unknown"}, Args{"explain", "https://a.org/", "--from"}}) {
+        const Outcome outcome = runCli(args);
+        EXPECT_EQ(outcome.status, 2) << args.size();
+        EXPECT_NE(outcome.err.find("usage: forkwright explain URL"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace fw::cli
