@@ -38,10 +38,12 @@ bool folderPresent(const std::string& path) {
 
 } // namespace
 
-BrowserDiscovery::BrowserDiscovery(AppRegistry& apps, std::string home, std::string configHome)
+BrowserDiscovery::BrowserDiscovery(AppRegistry& apps, std::string home, std::string configHome,
+                                   FileReader readFile)
     : apps_(apps)
     , home_(std::move(home))
-    , configHome_(std::move(configHome)) {}
+    , configHome_(std::move(configHome))
+    , readFile_(std::move(readFile)) {}
 
 std::vector<InstalledApp> BrowserDiscovery::installedBrowsers() const {
     struct Found {
@@ -81,7 +83,7 @@ ProfileData BrowserDiscovery::profileData(const InstalledApp& app) const {
 
     // With no folder present, the first candidate is where the browser would put its list.
     const std::string folder = profileFolder(app).value_or(candidates.front());
-    FileRead read = readRegularFile(folder + "/" + *fileName);
+    FileRead read = readFile_(folder + "/" + *fileName);
     if (read.ok) return ProfileData::found(std::move(read.bytes));
     if (read.error == EACCES || read.error == EPERM) {
         qCCritical(lcDiscovery, "%s: profile list is blocked", app.bundleID.c_str());

@@ -3,9 +3,11 @@
 #include "core/browsers/InstalledApp.h"
 #include "core/browsers/ProfileReaders.h"
 #include "services/discovery/ProfileData.h"
+#include "services/discovery/ProfileFile.h"
 
 #include <QLoggingCategory>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +24,12 @@ class BrowserDiscovery {
 public:
     using Scan = BrowserScan;
 
+    using FileReader = std::function<FileRead(const std::string& path)>;
+
     // `home` is the user's home folder, `configHome` $XDG_CONFIG_HOME as set (empty when
-    // unset, meaning `home`/.config).
-    BrowserDiscovery(AppRegistry& apps, std::string home, std::string configHome);
+    // unset, meaning `home`/.config). `readFile` reads profile lists.
+    BrowserDiscovery(AppRegistry& apps, std::string home, std::string configHome,
+                     FileReader readFile = readRegularFile);
 
     // The known browsers among the web-link handlers, in catalog order, with their entries.
     Scan scan() const;
@@ -49,6 +54,7 @@ private:
     AppRegistry& apps_;
     std::string home_;
     std::string configHome_;
+    FileReader readFile_;
 };
 
 } // namespace fw
