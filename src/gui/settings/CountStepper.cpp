@@ -1,0 +1,86 @@
+#include "gui/settings/CountStepper.h"
+
+#include "gui/settings/ControlPaint.h"
+#include "gui/theme/Fonts.h"
+#include "gui/theme/Palette.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace fw {
+
+namespace {
+
+constexpr int stepSize = 32;
+constexpr int minValueWidth = 32;
+
+} // namespace
+
+StepButton::StepButton(const QString& symbol, const QString& label, QWidget* parent)
+    : PaintedButton(parent) {
+    setText(symbol);
+    setAccessibleName(label);
+    setFixedSize(stepSize, stepSize);
+    setFont(Fonts::sans(16));
+}
+
+void StepButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    fillRounded(painter, rect(), 8, Qt::white);
+    strokeRoundedInside(painter, rect(), 8, Palette::control(), 1);
+    painter.setPen(isEnabled() ? Palette::ink() : Palette::faint());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+CountStepper::CountStepper(int value, int lowest, int highest, const QString& lessLabel,
+                           const QString& moreLabel, QWidget* parent)
+    : QWidget(parent)
+    , value_(value)
+    , lowest_(lowest)
+    , highest_(highest)
+    , less_(new StepButton(QString(QChar(0x2212)), lessLabel, this))
+    , more_(new StepButton("+", moreLabel, this))
+    , valueArea_(new QWidget(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    valueArea_->setMinimumWidth(minValueWidth);
+    valueArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(less_);
+    row->addWidget(valueArea_);
+    row->addWidget(more_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(less_, &QAbstractButton::clicked, this, [this] { step(-1); });
+    connect(more_, &QAbstractButton::clicked, this, [this] { step(+1); });
+    updateButtons();
+}
+
+void CountStepper::setValue(int value) {
+    if (value == value_) return;
+    value_ = value;
+    updateButtons();
+    update();
+}
+
+void CountStepper::step(int delta) {
+    setValue(value_ + delta);
+    emit steppedByUser(value_);
+}
+
+void CountStepper::updateButtons() {
+    less_->setEnabled(value_ > lowest_);
+    more_->setEnabled(value_ < highest_);
+    const QString digits = QString::number(value_);
+    valueArea_->setMinimumWidth(
+        std::max(minValueWidth, QFontMetrics(Fonts::mono(14)).horizontalAdvance(digits) + 4));
+    valueArea_->setAccessibleName(digits);
+}
+
+void CountStepper::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(Fonts::mono(14));
+    painter.setPen(Palette::ink());
+    painter.drawText(valueArea_->geometry(), Qt::AlignCenter, QString::number(value_));
+}
+
+} // namespace fw

@@ -1,0 +1,45 @@
+#include "gui/settings/SettingsPages.h"
+
+#include "gui/settings/PageHeader.h"
+#include "gui/theme/Palette.h"
+
+#include <QVBoxLayout>
+
+namespace fw {
+
+PageHeader* makePageHeader(SettingsPage page) {
+    switch (page) {
+    case SettingsPage::browsers:
+        return new PageHeader(
+            "Browsers & profiles",
+            "Drag to reorder. This order is the order in the picker, and the first nine visible "
+            "entries get number keys.");
+    case SettingsPage::appearance:
+        return new PageHeader(
+            "Appearance",
+            "How the picker looks when you click a link. The preview updates as you change things.");
+    case SettingsPage::rules: {
+        // The modifier that skips the rules is Alt on this desktop, set like a key cap in mono.
+        const QString key =
+            QString("<span style=\"font-family: '%1'; font-size: 12px; color: %2\">Alt</span>")
+                .arg("Geist Mono", Palette::ink().name());
+        return new PageHeader("Rules",
+                              "Checked from top to bottom. The first rule that matches decides the browser. "
+                              "Hold " +
+                                  key + " while clicking a link to skip rules and show the picker.");
+    }
+    }
+    return nullptr;
+}
+
+QWidget* makeSettingsPage(SettingsPage page, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setAccessibleName(title(page));
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(makePageHeader(page), 0, Qt::AlignLeft | Qt::AlignTop);
+    column->addStretch();
+    return widget;
+}
+
+} // namespace fw

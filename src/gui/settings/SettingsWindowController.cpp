@@ -1,0 +1,118 @@
+#include "gui/settings/SettingsWindowController.h"
+
+#include "gui/settings/FocusRing.h"
+#include "gui/settings/PaintedButton.h"
+#include "gui/settings/UpdateDialog.h"
+#include "services/defaultbrowser/DefaultBrowser.h"
+#include "services/loginitem/LoginItem.h"
+#include "services/store/ConfigStore.h"
+#include "services/updater/Updater.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace fw {
+
+SettingsWindow::SettingsWindow(const SettingsServices& services, QSettings& settings)
+    : settings_(settings)
+    , view_(new SettingsView(services, this))
+    , focusRing_(new FocusRing(this)) {
+    setWindowTitle("Forkwright");
+    // Closing hides the window; the program lives on in the tray.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(SettingsWindowController::minimumSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+}
+
+void SettingsWindow::saveFrame() { settings_.setValue(SettingsWindowController::frameKey, saveGeometry()); }
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    saveFrame();
+    event->accept();
+    emit closed();
+}
+
+SettingsWindowController::SettingsWindowController(SettingsServices services, QSettings& settings,
+                                                   QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services))
+    , settings_(settings) {
+    connect(&services_.updater, &Updater::presentRequested, this, &SettingsWindowController::presentUpdate);
+    services_.updater.isInFocus = [this] { return window_ && window_->isActiveWindow(); };
+}
+
+SettingsWindowController::~SettingsWindowController() {
+    services_.updater.isInFocus = [] { return false; };
+    delete window_;
+}
+
+void SettingsWindowController::create() {
+    window_ = new SettingsWindow(services_, settings_);
+    window_->resize(firstSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), firstSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        window_->move(frame.topLeft());
+    }
+    // A frame saved by an earlier run replaces the centred one.
+    const QByteArray saved = settings_.value(frameKey).toByteArray();
+    if (!saved.isEmpty()) window_->restoreGeometry(saved);
+
+    const auto addAction = [this](const QString& text, const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(text, window_);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        window_->addAction(action);
+        return action;
+    };
+    QAction* settingsAction = addAction("Settings…", QKeySequence("Ctrl+,"), [this] { show(); });
+    QAction* updatesAction =
+        addAction("Check for Updates…", QKeySequence(), [this] { services_.updater.checkForUpdates(); });
+    QAction* closeAction = addAction("Close Window", QKeySequence("Ctrl+W"), [this] { window_->close(); });
+    QAction* quitAction = addAction("Quit Forkwright", QKeySequence("Ctrl+Q"), [this] { onQuit(); });
+
+    // Desktops that show application menus get the same items as a menu; elsewhere the
+    // shortcuts above stand on their own and no menu bar takes room in the window.
+    auto* menuBar = new QMenuBar(window_);
+    if (menuBar->isNativeMenuBar()) {
+        QMenu* menu = menuBar->addMenu("Forkwright");
+        menu->addActions({settingsAction, updatesAction, closeAction});
+        menu->addSeparator();
+        menu->addAction(quitAction);
+    } else {
+        delete menuBar;
+    }
+}
+
+void SettingsWindowController::show() {
+    if (!window_) create();
+    if (services_.store) services_.store->rescan();
+    services_.defaultBrowser.refresh();
+    services_.loginItem.refresh();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    // Nothing starts with the keyboard focus, so no ring shows until the user presses Tab.
+    QTimer::singleShot(0, window_, [window = window_] {
+        if (window && window->focusWidget()) window->focusWidget()->clearFocus();
+    });
+}
+
+void SettingsWindowController::presentUpdate(const UpdateCheck& check) {
+    QWidget* parent = window_ && window_->isVisible() ? window_.data() : nullptr;
+    auto* dialog = new UpdateDialog(check, currentVersion, openUrl, parent);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace fw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/settings/SettingsView.h"
+#include "services/updater/UpdateCheck.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QSettings;
+
+namespace fw {
+
+class FocusRing;
+
+// The settings window itself: closing hides it (it is never destroyed and never quits the
+// program) and saves its frame.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    SettingsWindow(const SettingsServices& services, QSettings& settings);
+
+    SettingsView* view() const { return view_; }
+    FocusRing* focusRing() const { return focusRing_; }
+    void saveFrame();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QSettings& settings_;
+    SettingsView* view_;
+    FocusRing* focusRing_;
+};
+
+// Creates the settings window on the first show() and keeps it for the rest of the run. Every
+// show() rescans the browsers and refreshes the default-browser and login-item status first.
+class SettingsWindowController : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* frameKey = "Settings";
+    static constexpr QSize firstSize{1120, 800};
+    static constexpr QSize minimumSize{980, 600};
+
+    // `settings` keeps the window's frame; it outlives the controller.
+    SettingsWindowController(SettingsServices services, QSettings& settings, QObject* parent = nullptr);
+    ~SettingsWindowController() override;
+
+    void show();
+    // Ctrl+Q; the application sets it to quit.
+    std::function<void()> onQuit = [] {};
+    // Opens an address in the default browser (the update dialog's links).
+    std::function<void(const QUrl&)> openUrl = [](const QUrl&) {};
+    QString currentVersion;
+
+    SettingsWindow* window() const { return window_; }
+    // Shows the answer to a check for updates, over the window when it is open.
+    void presentUpdate(const UpdateCheck& check);
+
+private:
+    void create();
+
+    SettingsServices services_;
+    QSettings& settings_;
+    QPointer<SettingsWindow> window_;
+};
+
+} // namespace fw
