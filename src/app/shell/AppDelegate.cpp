@@ -1,0 +1,174 @@
+#include "app/shell/AppDelegate.h"
+
+#include "app/shell/ProgramInfo.h"
+#include "gui/picker/PickerController.h"
+#include "gui/settings/SettingsWindowController.h"
+#include "platform/api/AppRegistry.h"
+#include "platform/api/Platform.h"
+#include "platform/api/Workspace.h"
+#include "services/defaultbrowser/DefaultBrowser.h"
+#include "services/discovery/BrowserDiscovery.h"
+#include "services/launcher/Launcher.h"
+#include "services/linksource/LinkSourceDetector.h"
+#include "services/loginitem/LoginItem.h"
+#include "services/store/ConfigStore.h"
+#include "services/updater/Updater.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace fw {
+
+namespace {
+
+constexpr const char* relaunchingAfterUpdateKey = "relaunchingAfterUpdate";
+
+} // namespace
+
+AppDelegate::AppDelegate(Platform& platform, QSettings& settings, StartOptions options, QObject* parent)
+    : QObject(parent)
+    , platform_(platform)
+    , settings_(settings)
+    , options_(std::move(options))
+    , intake_(*this, *this) {}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::start() {
+    // The update service tells the tray when a version is pending.
+    updater().onPendingVersionChange = [this] { updateStatusItem(); };
+    if (options_.atLogin) return;
+    // Started by the bus for a request: that request (a link, or a re-open) decides what shows.
+    if (options_.dbusService) return;
+    const bool relaunching = settings_.value(relaunchingAfterUpdateKey, false).toBool();
+    settings_.remove(relaunchingAfterUpdateKey);
+    if (!receivedLinkAtLaunch() && !relaunching) openSettings();
+}
+
+void AppDelegate::openLinks(const QStringList& urls, std::optional<qint64> senderPid) {
+    std::vector<std::string> links;
+    links.reserve(static_cast<std::size_t>(urls.size()));
+    for (const QString& url : urls) links.push_back(url.toStdString());
+    std::optional<std::int32_t> sender;
+    if (senderPid) sender = static_cast<std::int32_t>(*senderPid);
+    // Source and Alt are read once for the whole request.
+    const LinkSource source = linkSource().current(sender);
+    const bool altHeld = platform_.workspace().isAltHeld();
+    intake_.open(links, source, altHeld);
+}
+
+void AppDelegate::reopen() { openSettings(); }
+
+void AppDelegate::runAction(const QString& action) {
+    if (action == QLatin1String("settings"))
+        openSettings();
+    else if (action == QLatin1String("test-link"))
+        openTestLinkFromMenu();
+}
+
+void AppDelegate::openSettings() { settings().show(); }
+
+void AppDelegate::openTestLinkFromMenu() { intake_.openTestLinkFromMenu(linkSource().current()); }
+
+void AppDelegate::openTestLinkFromSettings() {
+    intake_.openTestLinkFromSettings(static_cast<std::int32_t>(getpid()));
+}
+
+void AppDelegate::checkForUpdates() {
+    // The settings controller presents the answer, so it must exist before the check ends.
+    settings();
+    updater().checkForUpdates();
+}
+
+ConfigStore& AppDelegate::store() {
+    if (!store_) {
+        discovery_ =
+            std::make_unique<BrowserDiscovery>(platform_.apps(), homeDirectory(), configHomeSetting());
+        store_ = std::make_unique<ConfigStore>(
+            QString::fromStdString(configDirectory()),
+            StoreServices{[this] { return discovery_->scan(); }, &platform_.dialogs(), &platform_.apps()});
+    }
+    return *store_;
+}
+
+DefaultBrowser& AppDelegate::defaultBrowser() {
+    if (!defaultBrowser_) defaultBrowser_ = std::make_unique<DefaultBrowser>(platform_.defaultHandler());
+    return *defaultBrowser_;
+}
+
+LoginItem& AppDelegate::loginItem() {
+    if (!loginItem_) loginItem_ = std::make_unique<LoginItem>(LoginItemSetup::forThisProgram());
+    return *loginItem_;
+}
+
+Updater& AppDelegate::updater() {
+    if (!updater_) {
+        updater_ = std::make_unique<Updater>(settings_, QString::fromLatin1(programVersion));
+        updater_->isInFocus = [this] {
+            return settingsWindow_ && settingsWindow_->window() &&
+                   settingsWindow_->window()->isActiveWindow();
+        };
+    }
+    return *updater_;
+}
+
+SettingsWindowController& AppDelegate::settings() {
+    if (!settingsWindow_) {
+        SettingsServices services{&store(), defaultBrowser(), loginItem(), updater(),
+                                  [this] { openTestLinkFromSettings(); }};
+        settingsWindow_ = std::make_unique<SettingsWindowController>(services, settings_);
+        settingsWindow_->currentVersion = QString::fromLatin1(programVersion);
+        settingsWindow_->onQuit = [] { QApplication::quit(); };
+        settingsWindow_->openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    }
+    return *settingsWindow_;
+}
+
+PickerController& AppDelegate::picker() {
+    if (!picker_) {
+        Workspace& workspace = platform_.workspace();
+        PickerController::Services services{store(), launcher(), workspace, platform_.clipboard()};
+        services.isActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+        services.shiftHeld = [] {
+            return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        };
+        picker_ = std::make_unique<PickerController>(std::move(services), [this] { openSettings(); });
+    }
+    return *picker_;
+}
+
+LinkSourceDetector& AppDelegate::linkSource() {
+    if (!linkSource_)
+        linkSource_ = std::make_unique<LinkSourceDetector>(platform_.workspace(), std::string(ownAppID),
+                                                           static_cast<std::int32_t>(getpid()));
+    return *linkSource_;
+}
+
+Launcher& AppDelegate::launcher() {
+    if (!launcher_) launcher_ = std::make_unique<Launcher>(platform_.workspace());
+    return *launcher_;
+}
+
+AppConfig AppDelegate::config() const { return const_cast<AppDelegate*>(this)->store().config(); }
+
+std::optional<Entry> AppDelegate::entry(const std::string& id) const {
+    return const_cast<AppDelegate*>(this)->store().entry(id);
+}
+
+void AppDelegate::present(const IncomingLink& link, const std::optional<std::string>& preselectedID,
+                          const std::optional<std::string>& message) {
+    picker().present(link, preselectedID, message);
+}
+
+void AppDelegate::open(const IncomingLink& link, const Entry& entry, bool newWindow) {
+    picker().open(link, entry, newWindow);
+}
+
+void AppDelegate::updateStatusItem() {}
+
+} // namespace fw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// How the running program was started.
+struct StartOptions {
+    bool atLogin = false;      // --at-login: started by the desktop session
+    bool showSettings = false; // --settings
+    bool testLink = false;     // --test-link
+    bool makeDefault = false;  // --make-default
+    bool dbusService = false;  // --dbus-service: started by the session bus for a request that follows
+    std::vector<std::string> links;
+
+    // Reads the program's arguments (without the program name); false on an unknown option.
+    static bool parse(const std::vector<std::string>& args, StartOptions& options, std::string& error);
+};
+
+} // namespace fw
