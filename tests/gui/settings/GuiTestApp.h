@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gui/theme/Fonts.h"
+
+#include <QApplication>
+
+namespace fw::test {
+
+// One application for the whole test program, made before any widget.
+inline QApplication& guiApp() {
+    static int argc = 1;
+    static char name[] = "test_gui_settings";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    static const bool fonts = Fonts::load();
+    (void)fonts;
+    return app;
+}
+
+} // namespace fw::test
