@@ -23,9 +23,10 @@ key() { # key FILE GROUP KEY: the value of KEY in GROUP
     in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
-# check_layout ROOT PREFIX EXEC_WORD: files under ROOT (DESTDIR + prefix), naming PREFIX inside.
+# check_layout ROOT EXEC_WORD [SERVICE_EXEC_WORD]: the files under ROOT (DESTDIR + prefix), their
+# Exec lines starting with the program as the desktop entry (and the service file) should write it.
 check_layout() {
-  local root=$1 prefix=$2 exec_word=$3
+  local root=$1 exec_word=$2 service_word=${3:-$2}
   for file in "${installed_files[@]}"; do
     [[ -f $root/$file ]] || fail "$root/$file is missing"
   done
@@ -40,7 +41,8 @@ check_layout() {
   fi
   local expected
   while IFS='|' read -r group name value; do
-    expected=${value//@EXEC@/$exec_word}
+    expected=$value
+    if [[ $value == *@EXEC@* ]]; then expected="${value%%@EXEC@*}$exec_word${value#*@EXEC@}"; fi
     [[ $(key "$desktop" "$group" "$name") == "$expected" ]] ||
       fail "$group $name is '$(key "$desktop" "$group" "$name")', expected '$expected'"
   done <<ROWS
@@ -55,8 +57,8 @@ Desktop Entry|Actions|settings;
 Desktop Action settings|Exec|@EXEC@ --settings
 ROWS
   [[ $(key "$service" "D-BUS Service" Name) == "$id" ]] || fail "service Name is wrong"
-  [[ $(key "$service" "D-BUS Service" Exec) == "$exec_word"* ]] ||
-    fail "service Exec '$(key "$service" "D-BUS Service" Exec)' does not start '$exec_word'"
+  [[ $(key "$service" "D-BUS Service" Exec) == "$service_word"* ]] ||
+    fail "service Exec '$(key "$service" "D-BUS Service" Exec)' does not start '$service_word'"
   python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' \
     "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not well-formed SVG"
 }
@@ -64,7 +66,7 @@ ROWS
 # A user install into a prefix of its own: every file in place, and the manifest removes them all.
 prefix=$tmp/user/.local
 bash "$here/install_into.sh" "$build" "$prefix" "" "$tmp/manifest" || fail "install into $prefix failed"
-check_layout "$prefix" "$prefix" "$prefix/bin/forkwright"
+check_layout "$prefix" "$prefix/bin/forkwright"
 for file in "${installed_files[@]}"; do
   grep -qxF "$prefix/$file" "$tmp/manifest" || fail "install_manifest.txt does not list $file"
 done
@@ -74,12 +76,12 @@ left=$(find "$prefix" -type f)
 
 # A packaged system install: files under DESTDIR, entries naming the real prefix.
 bash "$here/install_into.sh" "$build" /usr/local "$tmp/stage" || fail "staged install failed"
-check_layout "$tmp/stage/usr/local" /usr/local /usr/local/bin/forkwright
+check_layout "$tmp/stage/usr/local" /usr/local/bin/forkwright
 
 # A home folder with a space (and a quote): the Exec word is quoted so launchers keep it whole.
 odd="$tmp/John \"Q\" Smith/.local"
 bash "$here/install_into.sh" "$build" "$odd" || fail "install into '$odd' failed"
-check_layout "$odd" "$odd" "\"$tmp/John \\\\\"Q\\\\\" Smith/.local/bin/forkwright\""
+check_layout "$odd" "\"$tmp/John \\\\\"Q\\\\\" Smith/.local/bin/forkwright\"" "'$odd/bin/forkwright'"
 # What launchers make of the quoted Exec: unescaped for the key file, then split like a shell, it is
 # the real path again; the session bus splits its Exec like a shell too.
 python3 - "$odd" "$odd/share/applications/$id.desktop" "$odd/share/dbus-1/services/$id.service" <<'PY' ||
