@@ -49,6 +49,12 @@ void Launcher::open(const std::string& url, const Entry& entry, bool newWindow, 
     };
 
     const LaunchPlan plan = launchPlan(entry, url, newWindow);
+    // The link is the browser's last argument: one that starts with a dash would be read as
+    // an option of the browser, not as a link.
+    if (plan.kind == LaunchPlan::Kind::withArguments && url.starts_with('-')) {
+        finishing("Not a link: " + url);
+        return;
+    }
     switch (plan.kind) {
     case LaunchPlan::Kind::workspace:
         workspace_.openURL(url, entry.appPath, finishing);

@@ -18,31 +18,13 @@ LinkSourceDetector::LinkSourceDetector(Workspace& workspace, std::string ownBund
     , ownPid_(ownPid) {}
 
 bool LinkSourceDetector::isPassThrough(std::string_view name) {
-    static constexpr std::array<std::string_view, 25> names = {"sh",
-                                                               "bash",
-                                                               "dash",
-                                                               "zsh",
-                                                               "ksh",
-                                                               "fish",
-                                                               "tcsh",
-                                                               "csh",
-                                                               "env",
-                                                               "nohup",
-                                                               "setsid",
-                                                               "timeout",
-                                                               "xdg-open",
-                                                               "gio",
-                                                               "gio-launch-desktop",
-                                                               "gvfs-open",
-                                                               "kde-open",
-                                                               "kde-open5",
-                                                               "kioclient",
-                                                               "kioclient5",
-                                                               "exo-open",
-                                                               "flatpak-spawn",
-                                                               "xdg-desktop-portal",
-                                                               "sensible-browser",
-                                                               "forkwright"};
+    // clang-format off
+    static constexpr std::array<std::string_view, 26> names = {
+        "sh", "bash", "dash", "zsh", "ksh", "fish", "tcsh", "csh", "env", "nohup", "setsid", "timeout",
+        "xdg-open", "gio", "gio-launch-desktop", "gvfs-open", "kde-open", "kde-open5", "kioclient",
+        "kioclient5", "exo-open", "flatpak-spawn", "xdg-desktop-portal", "sensible-browser",
+        "forkwright", "forkwright-app"};
+    // clang-format on
     // The kernel cuts process names to 15 bytes.
     return std::any_of(names.begin(), names.end(), [name](std::string_view known) {
         return known == name || (name.size() == 15 && known.starts_with(name));

@@ -113,6 +113,23 @@ TEST_F(LauncherTest, MissingDesktopFileIsReported) {
     EXPECT_NE(outcome.error->find("/gone.desktop"), std::string::npos);
 }
 
+TEST_F(LauncherTest, LinkThatLooksLikeAnOptionIsRefused) {
+    Outcome outcome;
+    launcher.open("--load-extension=/tmp/x",
+                  entry(LaunchMode::chromiumProfile("P"), BrowserFamily::chromium, chromiumPath), false,
+                  [&](std::optional<std::string> error) {
+                      ++outcome.calls;
+                      outcome.error = std::move(error);
+                  });
+    QElapsedTimer timer;
+    timer.start();
+    while (outcome.calls == 0 && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.error);
+    EXPECT_TRUE(workspace.launches().empty());
+}
+
 TEST_F(LauncherTest, SafariScriptFallsBackToPlainOpenUnlessItSucceeds) {
     struct Row {
         const char* name;

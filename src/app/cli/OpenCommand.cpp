@@ -1,0 +1,98 @@
+#include "app/cli/ArgParser.h"
+#include "app/cli/Commands.h"
+#include "app/cli/ConfigPath.h"
+#include "core/config/ConfigJson.h"
+#include "platform/linux/LinuxAppRegistry.h"
+#include "platform/linux/LinuxWorkspace.h"
+#include "services/launcher/Launcher.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace fw::cli {
+
+namespace {
+
+// The configuration named on the command line, or the user's; none with a message when it
+// cannot be read. A missing default file is the default configuration.
+std::optional<AppConfig> readConfigFile(const std::optional<std::string>& option, Io& io) {
+    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::error_code ignored;
+        if (!option && !std::filesystem::exists(path, ignored)) return AppConfig{};
+        io.err << path.string() << ": cannot be read\n";
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ConfigReadResult read = readConfig(bytes.str());
+    if (!read) io.err << path.string() << ": " << read.error << "\n";
+    return std::move(read.config);
+}
+
+int open(const Args& args, Io& io) {
+    ArgParser parser(args, {"--new-window", "--dry-run"}, {"--in", "--config"});
+    parser.expectPositionals(1, 1);
+    const auto id = parser.value("--in");
+    if (!id) throw UsageError{"--in ENTRY_ID is required"};
+    const std::string& url = parser.positionals().front();
+    const bool newWindow = parser.has("--new-window");
+
+    const auto config = readConfigFile(parser.value("--config"), io);
+    if (!config) return 1;
+    const Entry* entry = nullptr;
+    for (const Entry& e : config->entries)
+        if (e.id == *id) entry = &e;
+    if (!entry) {
+        io.err << "No entry with id " << *id << "\n";
+        return 1;
+    }
+
+    // The launcher finishes on an event loop; the command line has none of its own.
+    int argc = 1;
+    char name[] = "forkwright";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+
+    LinuxAppRegistry apps;
+    LinuxWorkspace workspace(apps);
+    Launcher launcher(workspace);
+    if (parser.has("--dry-run")) {
+        const LaunchPlan plan = launcher.plan(*entry, url, newWindow);
+        const nlohmann::json json = {
+            {"kind", kindName(plan.kind)}, {"arguments", plan.arguments}, {"display", plan.display}};
+        io.out << json.dump() << "\n";
+        return 0;
+    }
+
+    QEventLoop loop;
+    std::optional<std::string> error;
+    launcher.open(url, *entry, newWindow, [&](std::optional<std::string> failure) {
+        error = std::move(failure);
+        loop.quit();
+    });
+    loop.exec();
+    if (error) {
+        io.err << "Couldn't open " << entry->fullName() << "\n" << *error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+Command openCommand() {
+    return {"open", "URL --in ENTRY_ID [--new-window] [--dry-run] [--config FILE]",
+            "Open a link in one entry of the configuration; --dry-run prints the launch plan as JSON instead",
+            open};
+}
+
+} // namespace fw::cli
