@@ -86,7 +86,11 @@ private:
     fw::FakeAppRegistry fake_;
 };
 
+// Log lines are formatted as usual but not written: a terminal would time its own scrolling.
+void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 SixBrowsers& fixture() {
+    qInstallMessageHandler(discardMessage);
     static SixBrowsers instance;
     return instance;
 }
