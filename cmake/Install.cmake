@@ -4,15 +4,11 @@
 # so they are written during installation rather than when configuring.
 include(GNUInstallDirs)
 
-set(FW_DBUS_SERVICE_ARGUMENTS "" CACHE STRING
-    "Arguments the session bus gives Forkwright when it starts it to deliver a request")
-
 install(CODE "
   set(FW_DATA_SOURCE_DIR \"${PROJECT_SOURCE_DIR}/data\")
   set(FW_DATA_BINARY_DIR \"${PROJECT_BINARY_DIR}/data\")
   set(FW_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(FW_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
-  set(FW_DBUS_SERVICE_ARGUMENTS \"${FW_DBUS_SERVICE_ARGUMENTS}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopFiles.cmake\")
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/data/app.forkwright.Forkwright.svg

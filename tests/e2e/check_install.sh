@@ -24,7 +24,7 @@ key() { # key FILE GROUP KEY: the value of KEY in GROUP
 }
 
 # check_layout ROOT EXEC_WORD [SERVICE_EXEC_WORD]: the files under ROOT (DESTDIR + prefix), their
-# Exec lines starting with the program as the desktop entry (and the service file) should write it.
+# Exec lines naming the program as the desktop entry (and the service file) should write it.
 check_layout() {
   local root=$1 exec_word=$2 service_word=${3:-$2}
   for file in "${installed_files[@]}"; do
@@ -57,8 +57,9 @@ Desktop Entry|Actions|settings;
 Desktop Action settings|Exec|@EXEC@ --settings
 ROWS
   [[ $(key "$service" "D-BUS Service" Name) == "$id" ]] || fail "service Name is wrong"
-  [[ $(key "$service" "D-BUS Service" Exec) == "$service_word"* ]] ||
-    fail "service Exec '$(key "$service" "D-BUS Service" Exec)' does not start '$service_word'"
+  # Started by the bus, the instance leaves it to the request that follows to decide what shows.
+  [[ $(key "$service" "D-BUS Service" Exec) == "$service_word --dbus-service" ]] ||
+    fail "service Exec is '$(key "$service" "D-BUS Service" Exec)', expected '$service_word --dbus-service'"
   python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' \
     "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not well-formed SVG"
 }
