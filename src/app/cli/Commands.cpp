@@ -9,6 +9,8 @@ const std::vector<Command>& commands() {
         configCheckCommand(),
         explainCommand(),
         openCommand(),
+        renderPickerCommand(),
+        renderSettingsCommand(),
         rescanCommand(),
     };
     return all;

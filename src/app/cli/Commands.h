@@ -9,6 +9,8 @@ Command browsersCommand();
 Command configCheckCommand();
 Command explainCommand();
 Command openCommand();
+Command renderPickerCommand();
+Command renderSettingsCommand();
 Command rescanCommand();
 
 } // namespace fw::cli

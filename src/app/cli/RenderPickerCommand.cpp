@@ -1,0 +1,105 @@
+#include "app/cli/ArgParser.h"
+#include "app/cli/Commands.h"
+#include "app/cli/ConfigPath.h"
+#include "core/config/ConfigJson.h"
+#include "core/intake/IncomingLink.h"
+#include "gui/picker/PickerModel.h"
+#include "gui/picker/PickerView.h"
+#include "gui/theme/Fonts.h"
+#include "gui/theme/HUDTheme.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fw::cli {
+
+namespace {
+
+// Reads the configuration; the default file may be missing (defaults), a named one may not.
+std::optional<AppConfig> readConfigFile(const std::optional<std::string>& option, std::string& error) {
+    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::error_code ignored;
+        if (!option && !std::filesystem::exists(path, ignored)) return AppConfig{};
+        error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ConfigReadResult read = readConfig(bytes.str());
+    if (!read) error = path.string() + ": " + read.error;
+    return read.config;
+}
+
+// The entries a picker offers from this configuration: listed and visible. Whether each
+// application is installed here is not checked, so a configuration from elsewhere draws too.
+std::vector<Entry> offeredEntries(const AppConfig& config) {
+    std::vector<Entry> offered;
+    for (const Entry& entry : config.entries)
+        if (!entry.isRemoved() && entry.isVisible) offered.push_back(entry);
+    return offered;
+}
+
+int render(const Args& args, Io& io) {
+    const ArgParser parser(args, {}, {"--out", "--link", "--config"});
+    parser.expectPositionals(0, 0);
+    const auto out = parser.value("--out");
+    if (!out) throw UsageError{"--out FILE.png is required"};
+    std::string error;
+    const auto config = readConfigFile(parser.value("--config"), error);
+    if (!config) {
+        io.err << error << "\n";
+        return 1;
+    }
+
+    // Drawn offscreen at scale 1, whatever display the caller has.
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_SCALE_FACTOR", "1");
+        static int argc = 1;
+        static char name[] = "forkwright";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    Fonts::load();
+
+    PickerModel::Inputs inputs;
+    inputs.link = parser.value("--link").value_or(IncomingLink::testURL());
+    inputs.entries = offeredEntries(*config);
+    inputs.appearance = config->appearance;
+    PickerModel model(std::move(inputs));
+    PickerView::Options options;
+    options.systemIsDark = systemAppearanceIsDark();
+    PickerView view(model, options);
+
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    if (!image.save(QString::fromStdString(*out), "PNG")) {
+        io.err << *out << ": cannot be written\n";
+        return 1;
+    }
+    io.out << *out << ": " << image.width() << " x " << image.height() << "\n";
+    return 0;
+}
+
+} // namespace
+
+Command renderPickerCommand() {
+    return {"render-picker", "--out FILE.png [--link URL] [--config FILE]",
+            "draw the picker for a link as a PNG, as the panel would show it", render};
+}
+
+} // namespace fw::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fw {
+
+class PickerView;
+
+// The picker's own window: frameless, above ordinary windows, a tool window that takes
+// keyboard input and appears without animation. See-through when a compositor runs, so the
+// view draws its own rounded shape; otherwise clipped to that shape.
+class PickerPanel final : public QWidget {
+    Q_OBJECT
+public:
+    PickerPanel();
+
+    // Puts the view in as the whole content and sizes the panel to it.
+    void setView(PickerView* view);
+    PickerView* view() const { return m_view; }
+    bool isTranslucent() const { return m_translucent; }
+
+signals:
+    // The panel stopped being the active window.
+    void lostKey();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    PickerView* m_view = nullptr;
+    bool m_translucent = false;
+};
+
+} // namespace fw

@@ -1,0 +1,7 @@
+#include "platform/api/Clipboard.h"
+
+namespace fw {
+
+Clipboard::~Clipboard() = default;
+
+} // namespace fw
