@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 #include "core/config/ConfigJson.h"
+#include "core/rules/RuleFixtures.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 
 namespace fw::cli {
 namespace {
+
+using test::rule;
 
 namespace fs = std::filesystem;
 
@@ -54,14 +57,6 @@ Outcome runCli(Args args) {
     Io io{out, err};
     const int status = run(args, io);
     return {status, out.str(), err.str()};
-}
-
-Rule rule(RuleKind kind, std::string pattern, std::string target) {
-    Rule r;
-    r.kind = kind;
-    r.pattern = std::move(pattern);
-    r.targetID = std::move(target);
-    return r;
 }
 
 class ExplainTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "core/intake/LinkIntake.h"
 
 #include "core/rules/RowName.h"
+#include "core/rules/RuleFixtures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,9 @@
 
 namespace fw {
 namespace {
+
+using test::entry;
+using test::rule;
 
 using testing::_;
 using testing::AllOf;
@@ -43,22 +47,6 @@ public:
     AppConfig snapshot;
     std::vector<Entry> current;
 };
-
-Entry entry(std::string id) {
-    Entry e;
-    e.id = std::move(id);
-    e.browserName = "Browser " + e.id;
-    e.appPath = "/apps/" + e.id;
-    return e;
-}
-
-Rule rule(RuleKind kind, std::string pattern, std::string target) {
-    Rule r;
-    r.kind = kind;
-    r.pattern = std::move(pattern);
-    r.targetID = std::move(target);
-    return r;
-}
 
 const std::optional<std::string> none;
 

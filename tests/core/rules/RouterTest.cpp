@@ -1,6 +1,7 @@
 #include "core/rules/Router.h"
 
 #include "core/rules/RowName.h"
+#include "core/rules/RuleFixtures.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -9,21 +10,8 @@
 namespace fw {
 namespace {
 
-Entry entry(std::string id) {
-    Entry e;
-    e.id = std::move(id);
-    e.browserName = "Browser " + e.id;
-    e.appPath = "/apps/" + e.id;
-    return e;
-}
-
-Rule rule(RuleKind kind, std::string pattern, std::string target) {
-    Rule r;
-    r.kind = kind;
-    r.pattern = std::move(pattern);
-    r.targetID = std::move(target);
-    return r;
-}
+using test::entry;
+using test::rule;
 
 class RouterFixture : public testing::Test {
 protected:
