@@ -36,3 +36,16 @@ configure_file("${FW_DATA_SOURCE_DIR}/${fw_id}.desktop.in" "${FW_DATA_BINARY_DIR
 configure_file("${FW_DATA_SOURCE_DIR}/${fw_id}.service.in" "${FW_DATA_BINARY_DIR}/${fw_id}.service" @ONLY)
 file(INSTALL DESTINATION "${fw_datadir}/applications" TYPE FILE FILES "${FW_DATA_BINARY_DIR}/${fw_id}.desktop")
 file(INSTALL DESTINATION "${fw_datadir}/dbus-1/services" TYPE FILE FILES "${FW_DATA_BINARY_DIR}/${fw_id}.service")
+
+# GIO finds the handlers of a link type through the folder's mimeinfo.cache, not the entries
+# themselves: without it Forkwright would not be offered for web links. Packagers (DESTDIR) leave
+# this to the package manager's triggers.
+if("$ENV{DESTDIR}" STREQUAL "")
+  find_program(FW_UPDATE_DESKTOP_DATABASE update-desktop-database)
+  if(FW_UPDATE_DESKTOP_DATABASE)
+    execute_process(COMMAND "${FW_UPDATE_DESKTOP_DATABASE}" -q "${fw_datadir}/applications")
+  else()
+    message(STATUS "update-desktop-database (desktop-file-utils) is missing: run it on "
+                   "${fw_datadir}/applications so that Forkwright is offered for web links")
+  endif()
+endif()

@@ -13,7 +13,7 @@ build_packages=(
 test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 x11-utils xdotool openbox
-  chromium firefox-esr python3 util-linux procps
+  chromium firefox-esr python3 util-linux procps desktop-file-utils libglib2.0-bin xdg-utils
 )
 
 packages=("${build_packages[@]}")

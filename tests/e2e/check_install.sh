@@ -64,15 +64,18 @@ ROWS
     "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not well-formed SVG"
 }
 
-# A user install into a prefix of its own: every file in place, and the manifest removes them all.
+# A user install into a prefix of its own: every file in place, GIO's handler cache updated, and the
+# manifest removes every file but that cache.
 prefix=$tmp/user/.local
 bash "$here/install_into.sh" "$build" "$prefix" "" "$tmp/manifest" || fail "install into $prefix failed"
 check_layout "$prefix" "$prefix/bin/forkwright"
+grep -qx "x-scheme-handler/https=.*$id.desktop.*" "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the applications folder's mimeinfo.cache does not offer Forkwright for https links"
 for file in "${installed_files[@]}"; do
   grep -qxF "$prefix/$file" "$tmp/manifest" || fail "install_manifest.txt does not list $file"
 done
 xargs rm <"$tmp/manifest"
-left=$(find "$prefix" -type f)
+left=$(find "$prefix" -type f ! -name mimeinfo.cache)
 [[ -z $left ]] || fail "removing the manifest's files left: $left"
 
 # A packaged system install: files under DESTDIR, entries naming the real prefix.

@@ -280,8 +280,11 @@ class Session:
                   "{" + pairs + "}"])
 
     def activatable_names(self):
-        return self.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
-                         "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListActivatableNames"]).stdout
+        """What the bus can start, after it has read its service folders again (as a new login
+        would: the prefix's folder did not exist when this bus started)."""
+        bus = ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus"]
+        self.run(bus + ["--method", "org.freedesktop.DBus.ReloadConfig"])
+        return self.run(bus + ["--method", "org.freedesktop.DBus.ListActivatableNames"]).stdout
 
     def introspect(self, name, path):
         return self.run(["gdbus", "introspect", "--session", "--dest", name, "--object-path", path],
