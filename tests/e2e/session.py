@@ -22,6 +22,8 @@ import urllib.request
 
 MARKER = "FW_E2E_TREE"
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+TOOLS = ["Xvfb", "openbox", "dbus-run-session", "gio", "gdbus", "xdg-mime", "xdotool", "xprop", "flock",
+         "update-desktop-database", "chromium", "firefox-esr"]
 
 
 def log(*parts):
@@ -101,6 +103,11 @@ def run_in_session(main):
             sys.exit(main(session))
         finally:
             session.close()
+
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        log(f"SKIP: missing {', '.join(missing)}; `bash scripts/install-deps.sh --test` installs them")
+        sys.exit(SKIP)
 
     tree = tempfile.mkdtemp(prefix="fw-e2e-")
     home = os.path.join(tree, "home")
