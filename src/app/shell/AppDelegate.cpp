@@ -1,6 +1,7 @@
 #include "app/shell/AppDelegate.h"
 
 #include "app/shell/ProgramInfo.h"
+#include "app/tray/StatusItem.h"
 #include "gui/picker/PickerController.h"
 #include "gui/settings/SettingsWindowController.h"
 #include "platform/api/AppRegistry.h"
@@ -40,6 +41,11 @@ AppDelegate::AppDelegate(Platform& platform, QSettings& settings, StartOptions o
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::start() {
+    statusItem_ = std::make_unique<StatusItem>();
+    connect(statusItem_.get(), &StatusItem::settingsRequested, this, &AppDelegate::openSettings);
+    connect(statusItem_.get(), &StatusItem::testLinkRequested, this, &AppDelegate::openTestLinkFromMenu);
+    connect(statusItem_.get(), &StatusItem::checkForUpdatesRequested, this, &AppDelegate::checkForUpdates);
+    connect(statusItem_.get(), &StatusItem::quitRequested, qApp, &QApplication::quit);
     // The update service tells the tray when a version is pending.
     updater().onPendingVersionChange = [this] { updateStatusItem(); };
     if (options_.atLogin) return;
@@ -132,11 +138,15 @@ SettingsWindowController& AppDelegate::settings() {
 PickerController& AppDelegate::picker() {
     if (!picker_) {
         Workspace& workspace = platform_.workspace();
-        PickerController::Services services{store(), launcher(), workspace, platform_.clipboard()};
-        services.isActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
-        services.shiftHeld = [] {
-            return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-        };
+        PickerController::Services services{
+            store(),
+            launcher(),
+            workspace,
+            platform_.clipboard(),
+            timerScheduler(),
+            [] { return std::chrono::steady_clock::now(); },
+            [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+            [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }};
         picker_ = std::make_unique<PickerController>(std::move(services), [this] { openSettings(); });
     }
     return *picker_;
@@ -169,6 +179,8 @@ void AppDelegate::open(const IncomingLink& link, const Entry& entry, bool newWin
     picker().open(link, entry, newWindow);
 }
 
-void AppDelegate::updateStatusItem() {}
+void AppDelegate::updateStatusItem() {
+    if (statusItem_) statusItem_->updateStatusItem(updater().pendingVersion());
+}
 
 } // namespace fw

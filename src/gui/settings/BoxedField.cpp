@@ -29,20 +29,20 @@ BoxedField::BoxedField(const QString& text, const QString& prompt, bool mono, in
     QPalette colors = palette();
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, isDark ? Palette::hudLight() : Palette::ink());
-    colors.setColor(QPalette::PlaceholderText, isDark ? withOpacity(Qt::white, 0.5) : Palette::faint());
+    colors.setColor(QPalette::PlaceholderText, isDark ? withAlphaF(Qt::white, 0.5) : Palette::faint());
     setPalette(colors);
 }
 
 QColor BoxedField::borderColor() const {
     if (hasFocus()) return Palette::focus();
-    return isDark_ ? withOpacity(Qt::white, 0.14) : Palette::control();
+    return isDark_ ? withAlphaF(Qt::white, 0.14) : Palette::control();
 }
 
 void BoxedField::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         fillRounded(painter, rect(), cornerRadius,
-                    isDark_ ? withOpacity(Qt::white, 0.06) : QColor(Qt::white));
+                    isDark_ ? withAlphaF(Qt::white, 0.06) : QColor(Qt::white));
         strokeRoundedInside(painter, rect(), cornerRadius, borderColor(), borderWidth());
     }
     QLineEdit::paintEvent(event);

@@ -61,7 +61,7 @@ void StyledButton::paintEvent(QPaintEvent*) {
     const ButtonLook look = currentLook();
     const QRectF box = rect();
     painter.setOpacity(isEnabled() ? 1.0 : 0.5);
-    fillRounded(painter, box, cornerRadius, withOpacity(look.background, look.backgroundOpacity));
+    fillRounded(painter, box, cornerRadius, withAlphaF(look.background, look.backgroundOpacity));
     if (look.border) strokeRoundedInside(painter, box, cornerRadius, *look.border, 1);
     painter.setFont(look.font);
     painter.setPen(look.text);

@@ -28,7 +28,7 @@ void strokeRoundedInside(QPainter& painter, const QRectF& rect, qreal radius, co
     painter.restore();
 }
 
-QColor withOpacity(QColor color, qreal opacity) {
+QColor withAlphaF(QColor color, qreal opacity) {
     color.setAlphaF(color.alphaF() * opacity);
     return color;
 }

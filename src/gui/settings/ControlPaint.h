@@ -16,7 +16,7 @@ void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QCol
 void strokeRoundedInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,
                          qreal width);
 // `color` with its opacity multiplied by `opacity`.
-QColor withOpacity(QColor color, qreal opacity);
+QColor withAlphaF(QColor color, qreal opacity);
 QFont tracked(QFont font, qreal tracking);
 
 } // namespace fw
