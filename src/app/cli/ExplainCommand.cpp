@@ -4,6 +4,7 @@
 #include "core/config/ConfigJson.h"
 #include "core/intake/LinkIntake.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,12 @@ namespace fw::cli {
 
 namespace {
 
+const Entry* findEntry(const AppConfig& config, const std::string& id) {
+    const auto found = std::find_if(config.entries.begin(), config.entries.end(),
+                                    [&](const Entry& e) { return e.id == id; });
+    return found == config.entries.end() ? nullptr : &*found;
+}
+
 // The configuration as read from the file, unchanging for the one link explained.
 class FixedConfig : public RoutingConfig {
 public:
@@ -23,8 +30,7 @@ public:
 
     AppConfig config() const override { return config_; }
     std::optional<Entry> entry(const std::string& id) const override {
-        for (const Entry& e : config_.entries)
-            if (e.id == id) return e;
+        if (const Entry* found = findEntry(config_, id)) return *found;
         return std::nullopt;
     }
 
@@ -70,9 +76,8 @@ LoadedConfig loadConfig(const std::optional<std::string>& option) {
 }
 
 std::string entryTitle(const AppConfig& config, const std::string& id) {
-    for (const Entry& e : config.entries)
-        if (e.id == id) return e.fullName();
-    return id;
+    const Entry* found = findEntry(config, id);
+    return found ? found->fullName() : id;
 }
 
 std::string explanation(const std::optional<RouteResult>& result, const RecordingPresenter& presenter,
@@ -88,6 +93,26 @@ std::string explanation(const std::optional<RouteResult>& result, const Recordin
     if (presenter.preselected)
         return rule + "The picker shows with " + entryTitle(config, *presenter.preselected) + " selected.";
     return rule + "Its browser is no longer listed, so the link is dropped.";
+}
+
+// Rules before the deciding one (all rules when none decided) that match the link but were passed
+// over because their browser is gone: the usual reason a rule seems not to work.
+std::string passedOver(const std::optional<RouteResult>& result, const AppConfig& config,
+                       const LinkSource& source, const std::string& url, bool optionHeld) {
+    if (!result || optionHeld) return {};
+    const std::size_t end = result->match ? result->match->index : config.rules.size();
+    std::string notes;
+    for (std::size_t i = 0; i < end; ++i) {
+        const Rule& rule = config.rules[i];
+        if (!rule.matches(url, source.bundleID())) continue;
+        const std::string wouldMatch = "Rule " + std::to_string(i + 1) + " would match, but ";
+        if (const Entry* target = findEntry(config, rule.targetID))
+            notes +=
+                wouldMatch + target->fullName() + " is not installed (" + target->appPath + " is missing).\n";
+        else
+            notes += wouldMatch + "its browser is no longer listed.\n";
+    }
+    return notes;
 }
 
 nlohmann::json explanationJson(const std::optional<RouteResult>& result,
@@ -125,14 +150,16 @@ int explain(const Args& args, Io& io) {
     const FixedConfig config(*loaded.config);
     RecordingPresenter presenter;
     LinkIntake intake(config, presenter);
-    const auto result = intake.open({parser.positionals().front()}, source, optionHeld).front();
+    const std::string& url = parser.positionals().front();
+    const auto result = intake.open({url}, source, optionHeld).front();
 
     if (parser.has("--json"))
         io.out << explanationJson(result, presenter)
                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                << '\n';
     else
-        io.out << explanation(result, presenter, *loaded.config, optionHeld) << '\n';
+        io.out << explanation(result, presenter, *loaded.config, optionHeld) << '\n'
+               << passedOver(result, *loaded.config, source, url, optionHeld);
     return 0;
 }
 

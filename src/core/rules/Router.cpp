@@ -1,6 +1,6 @@
 #include "core/rules/Router.h"
 
-#include "core/rules/LinkText.h"
+#include "core/rules/MatchSubject.h"
 #include "core/rules/TextOps.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace fw::Router {
 
 std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<std::string>& sourceBundleID,
                                      const AppConfig& config, const EntryAvailability& isAvailable) {
-    LinkText link(url);
+    MatchSubject link(url);
     for (std::size_t index = 0; index < config.rules.size(); ++index) {
         const Rule& rule = config.rules[index];
         if (!ruleMatches(rule, link, sourceBundleID)) continue;

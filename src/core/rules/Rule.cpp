@@ -1,5 +1,5 @@
 #include "core/model/AppConfig.h"
-#include "core/rules/LinkText.h"
+#include "core/rules/MatchSubject.h"
 #include "core/rules/RegexCache.h"
 #include "core/rules/TextOps.h"
 
@@ -50,7 +50,7 @@ bool containsFolded(std::string_view loweredText, std::string_view pattern) {
 
 } // namespace
 
-bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::string>& sourceBundleID) {
+bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::string>& sourceBundleID) {
     if (!rule.isEnabled) return false;
     if (rule.sourceApp && (!sourceBundleID || rule.sourceApp->bundleID != *sourceBundleID)) return false;
     switch (rule.kind) {
@@ -67,7 +67,7 @@ bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::stri
 }
 
 bool Rule::matches(std::string_view url, const std::optional<std::string>& sourceBundleID) const {
-    LinkText link(url);
+    MatchSubject link(url);
     return ruleMatches(*this, link, sourceBundleID);
 }
 

@@ -102,6 +102,7 @@ TEST_F(ExplainTest, SaysWhatRoutingWouldDo) {
         OnMatch onMatch;
         std::string text;
         std::string json;
+        std::string notes = {};
     };
     const std::vector<Row> rows = {
         {"no rule",
@@ -128,7 +129,16 @@ TEST_F(ExplainTest, SaysWhatRoutingWouldDo) {
          {"https://example.org/uninstalled/"},
          OnMatch::preselect,
          "Rule 3 matches. The picker shows with Firefox ESR selected.",
-         R"({"accepted":true,"decision":"showPicker","entryID":"firefox-esr","ruleIndex":2})"},
+         R"({"accepted":true,"decision":"showPicker","entryID":"firefox-esr","ruleIndex":2})",
+         "Rule 1 would match, but Firefox ESR is not installed (" +
+             (home.dir() / "uninstalled.desktop").string() + " is missing).\n"},
+        {"only unavailable",
+         {"https://other.org/uninstalled/"},
+         OnMatch::openNow,
+         "No rule matches. The picker will show.",
+         R"({"accepted":true,"decision":"showPicker","entryID":null,"ruleIndex":null})",
+         "Rule 1 would match, but Firefox ESR is not installed (" +
+             (home.dir() / "uninstalled.desktop").string() + " is missing).\n"},
         {"option",
          {"https://example.org/", "--option", "--from", "org.gnome.Evolution"},
          OnMatch::openNow,
@@ -145,7 +155,7 @@ TEST_F(ExplainTest, SaysWhatRoutingWouldDo) {
         config.onMatch = row.onMatch;
         const Outcome text = explain(row.args);
         EXPECT_EQ(text.status, 0);
-        EXPECT_EQ(text.out, row.text + "\n");
+        EXPECT_EQ(text.out, row.text + "\n" + row.notes);
         EXPECT_EQ(text.err, "");
 
         Args jsonArgs = row.args;
@@ -191,6 +201,22 @@ TEST_F(ExplainTest, DefaultFileIsReadAndAMissingOneMeansNoRules) {
     outcome = runCli({"explain", "https://example.org/"});
     EXPECT_EQ(outcome.out, "Rule 3 matches. Opens in Firefox ESR without showing the picker.\n");
     EXPECT_FALSE(fs::exists(home.dir() / "config" / "Forkwright" / "config.unreadable.json"));
+}
+
+TEST(ExplainSample, RoutesTheSampleLinkFromMail) {
+    const char* source = std::getenv("FW_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const Outcome outcome =
+        runCli({"explain", "https://docs.example.org/guide/start", "--from", "org.gnome.Evolution",
+                "--config", (fs::path(source) / "examples" / "config.json").string()});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    // The mail rule sends it to the work profile wherever Chromium is installed.
+    if (fs::exists("/usr/share/applications/chromium.desktop"))
+        EXPECT_EQ(outcome.out, "Rule 2 matches. Opens in Chromium \u00B7 Work without showing the picker.\n");
+    else
+        EXPECT_NE(outcome.out.find("Rule 2 would match, but Chromium \u00B7 Work is not installed"),
+                  std::string::npos);
 }
 
 TEST(ExplainArguments, BadArgumentsAreUsageErrors) {

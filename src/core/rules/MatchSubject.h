@@ -8,9 +8,9 @@ namespace fw {
 
 // One link as the rules look at it. The derived forms are computed on first use and shared by
 // every rule tested against the same link.
-class LinkText {
+class MatchSubject {
 public:
-    explicit LinkText(std::string_view url)
+    explicit MatchSubject(std::string_view url)
         : url_(url) {}
 
     std::string_view url() const { return url_; }
@@ -31,6 +31,6 @@ private:
 struct Rule;
 
 // Rule::matches against a prepared link.
-bool ruleMatches(const Rule& rule, LinkText& link, const std::optional<std::string>& sourceBundleID);
+bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::string>& sourceBundleID);
 
 } // namespace fw

@@ -1,4 +1,4 @@
-#include "core/rules/LinkText.h"
+#include "core/rules/MatchSubject.h"
 
 #include "core/rules/TextOps.h"
 
@@ -7,17 +7,17 @@
 
 namespace fw {
 
-const std::string& LinkText::host() {
+const std::string& MatchSubject::host() {
     if (!host_) host_ = text::lowerCased(text::urlHost(url_).value_or(std::string()));
     return *host_;
 }
 
-const std::string& LinkText::lowered() {
+const std::string& MatchSubject::lowered() {
     if (!lowered_) lowered_ = text::lowerCased(url_);
     return *lowered_;
 }
 
-const std::u16string& LinkText::utf16() {
+const std::u16string& MatchSubject::utf16() {
     if (utf16_) return *utf16_;
     utf16_.emplace();
     if (url_.empty() || url_.size() > INT32_MAX / 2) return *utf16_;
