@@ -11,7 +11,6 @@ EntryScroller::EntryScroller(Qt::Orientation orientation, bool scrolls, QWidget*
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    viewport()->setAutoFillBackground(false);
     setStyleSheet(
         "QScrollArea { background: transparent; } QScrollBar { background: transparent; width: 6px; "
         "height: 6px; } QScrollBar::handle { background: rgba(128,128,128,110); border-radius: 3px; "
@@ -28,9 +27,11 @@ EntryScroller::EntryScroller(Qt::Orientation orientation, bool scrolls, QWidget*
         horizontalScrollBar()->setEnabled(false);
     }
     auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
     holder->setFocusPolicy(Qt::NoFocus);
     setWidget(holder);
+    // setWidget() turns background filling on; the HUD surface must show through.
+    holder->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
 }
 
 void EntryScroller::setContentSize(QSize size) { widget()->setFixedSize(size); }
