@@ -56,8 +56,11 @@ class Routing:
         self.session = session
         self.chromium = Chromium(session)
         self.firefox = Firefox(session)
-        self.chromium.create_profile(CHROMIUM_PROFILE)
-        self.firefox.create_profile(FIREFOX_PROFILE)
+        # Forkwright lists a browser's profiles as entries of their own once it has two or more.
+        for directory in ("Default", CHROMIUM_PROFILE):
+            self.chromium.create_profile(directory)
+        for name in ("Home", FIREFOX_PROFILE):
+            self.firefox.create_profile(name)
         write_config(source_dir)
         session.install(build_dir)
         session.set_default_handler(f"{ID}.desktop")
@@ -79,6 +82,15 @@ class Routing:
                 raise Skip(f"{ID} is owned but {OBJECT_PATH} offers no org.freedesktop.Application")
             log("Forkwright runs as process", self.instance)
         assert status == 0, f"gio open exited {status}: {output}"
+
+    def close_leftover_pickers(self):
+        """After a failed scenario, Escape closes what it left on screen, so the next one starts
+        clean (a picker still open would queue its link)."""
+        for _ in range(3):
+            if not self.windows():
+                return
+            self.session.xdotool("key", "Escape")
+            time.sleep(1)
 
     def windows(self):
         return set(self.session.visible_windows(self.instance)) if self.instance else set()
@@ -152,12 +164,17 @@ def main(session):
     source_dir = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
     routing = Routing(session, build_dir, source_dir)
     checks = Checks()
+    scenarios = [
+        ("an openNow rule opens the link in the Chromium profile", routing.rule_opens_chromium_profile),
+        ("Alt shows the picker although a rule matches; Escape opens nothing",
+         routing.alt_shows_picker_and_escape_opens_nothing),
+        ("no rule: the picker at the pointer, a number key opens the Firefox profile",
+         routing.picker_digit_opens_firefox_profile),
+    ]
     try:
-        checks.run("an openNow rule opens the link in the Chromium profile", routing.rule_opens_chromium_profile)
-        checks.run("Alt shows the picker although a rule matches; Escape opens nothing",
-                   routing.alt_shows_picker_and_escape_opens_nothing)
-        checks.run("no rule: the picker at the pointer, a number key opens the Firefox profile",
-                   routing.picker_digit_opens_firefox_profile)
+        for name, scenario in scenarios:
+            routing.close_leftover_pickers()
+            checks.run(name, scenario)
     except Skip as reason:
         return skipped(str(reason))
     return checks.status()
