@@ -10,8 +10,8 @@ which starts Forkwright through the session bus on the first link.
    opens it in Firefox with that profile.
 3. With Alt held the picker comes up although a rule matches; Escape closes it and nothing opens.
 
-Exits 77 (skipped) when the installed program cannot take links: the bus cannot start it, or it
-does not offer the freedesktop Application interface.
+Exits 77 (skipped) when the installed program cannot take links yet: started by the bus, it rejects
+its arguments as a usage error, or it owns its name without the freedesktop Application interface.
 
 usage: test_routing.py BUILD_DIR
 """
@@ -75,9 +75,13 @@ class Routing:
                 self.instance = wait_for("Forkwright to own its bus name",
                                          lambda: self.session.bus_owner_pid(ID), timeout=20)
             except TimeoutError:
-                raise Skip(f"no running Forkwright owns {ID} after `gio open` (exit {status}: "
-                           f"{output.strip() or 'no output'}); the installed program does not yet run "
-                           "as the tray instance that takes links")
+                details = f"`gio open` exited {status}: {output.strip() or 'no output'}"
+                # A program without the instance mode refuses the bus's start as a usage error;
+                # anything else (a crash, a missing file) is a fault to report, not a reason to skip.
+                if "exited with status 2" in output:
+                    raise Skip(f"the installed program does not yet run as the instance that takes links "
+                               f"from the bus ({details})")
+                raise AssertionError(f"no running Forkwright owns {ID} ({details})")
             if "org.freedesktop.Application" not in self.session.introspect(ID, OBJECT_PATH):
                 raise Skip(f"{ID} is owned but {OBJECT_PATH} offers no org.freedesktop.Application")
             log("Forkwright runs as process", self.instance)
