@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <unistd.h>
@@ -62,10 +63,13 @@ void AppDelegate::openLinks(const QStringList& urls, std::optional<qint64> sende
     for (const QString& url : urls) links.push_back(url.toStdString());
     std::optional<std::int32_t> sender;
     if (senderPid) sender = static_cast<std::int32_t>(*senderPid);
-    // Source and Alt are read once for the whole request.
+    // Source and Alt are read now, while the sender still waits for the answer; routing and
+    // launching follow on the next turn of the event loop so the sender is answered at once.
     const LinkSource source = linkSource().current(sender);
     const bool altHeld = platform_.workspace().isAltHeld();
-    intake_.open(links, source, altHeld);
+    linkDelivered_ = true;
+    QTimer::singleShot(
+        0, this, [this, links = std::move(links), source, altHeld] { intake_.open(links, source, altHeld); });
 }
 
 void AppDelegate::reopen() { openSettings(); }

@@ -52,7 +52,7 @@ public:
     void openTestLinkFromSettings();
     void checkForUpdates();
 
-    bool receivedLinkAtLaunch() const { return intake_.receivedLinkAtLaunch(); }
+    bool receivedLinkAtLaunch() const { return linkDelivered_ || intake_.receivedLinkAtLaunch(); }
 
     ConfigStore& store();
     DefaultBrowser& defaultBrowser();
@@ -78,6 +78,7 @@ private:
     QSettings& settings_;
     StartOptions options_;
     LinkIntake intake_;
+    bool linkDelivered_ = false;
 
     std::unique_ptr<BrowserDiscovery> discovery_;
     std::unique_ptr<ConfigStore> store_;
