@@ -62,8 +62,9 @@ bool finds(std::string_view pattern, std::u16string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const char16_t* data = text.empty() ? u"" : text.data();
     uregex_setText(regex, data, static_cast<int32_t>(text.size()), &status);
-    // The expression keeps pointing at `text` afterwards; every search sets its own text first.
-    const bool found = U_SUCCESS(status) && uregex_find(regex, 0, &status);
+    // Setting the text resets the search to the start, so the first findNext searches all of it. The
+    // expression keeps pointing at `text` afterwards; every search sets its own text first.
+    const bool found = U_SUCCESS(status) && uregex_findNext(regex, &status);
     return found && U_SUCCESS(status);
 }
 

@@ -4,6 +4,7 @@
 #include "core/rules/TextOps.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fw {
 
@@ -43,9 +44,12 @@ bool containsFolded(std::string_view loweredText, std::string_view pattern) {
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         return loweredText.find(text::lowerCased(pattern)) != std::string_view::npos;
     }
-    // ASCII patterns are compared letter by letter, without building a lower-cased copy.
-    return std::search(loweredText.begin(), loweredText.end(), pattern.begin(), pattern.end(),
-                       [](char t, char p) { return t == asciiLower(p); }) != loweredText.end();
+    // Short ASCII patterns are lower-cased on the stack: rules are tested for every link.
+    std::array<char, 128> buffer;
+    if (pattern.size() > buffer.size())
+        return loweredText.find(text::lowerCased(pattern)) != std::string_view::npos;
+    std::transform(pattern.begin(), pattern.end(), buffer.begin(), asciiLower);
+    return loweredText.find(std::string_view(buffer.data(), pattern.size())) != std::string_view::npos;
 }
 
 } // namespace
