@@ -40,9 +40,9 @@ public:
         Scheduler scheduler = timerScheduler();
         Clock now = [] { return std::chrono::steady_clock::now(); };
         // Whether this application owns the active window.
-        std::function<bool()> isActive;
+        std::function<bool()> isActive = {};
         // Whether Shift is held right now (for clicks).
-        std::function<bool()> shiftHeld;
+        std::function<bool()> shiftHeld = {};
     };
 
     PickerController(Services services, std::function<void()> onOpenSettings, QObject* parent = nullptr);

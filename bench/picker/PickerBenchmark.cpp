@@ -1,0 +1,129 @@
+// From present() to the panel's first paint with twelve entries, on the offscreen platform.
+// The floor is the same panel machinery with nothing in it: a bare frameless window shown
+// and painted once.
+#include "gui/picker/PickerController.h"
+#include "gui/picker/PickerPanel.h"
+#include "gui/theme/Fonts.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "services/launcher/Launcher.h"
+#include "services/store/ConfigStore.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_picker";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto made = std::make_unique<QApplication>(argc, argv);
+        fw::Fonts::load();
+        return made;
+    }();
+    return *app;
+}
+
+// Notes the first paint of any widget in a window.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void waitForPaint(PaintWatch& watch) {
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::vector<fw::Entry> twelveEntries() {
+    std::vector<fw::Entry> entries;
+    for (int i = 0; i < 12; ++i) {
+        fw::Entry entry;
+        entry.id = "e" + std::to_string(i);
+        entry.appPath = "/bin/sh";
+        entry.browserName = "Browser " + std::to_string(i);
+        if (i % 2) entry.profileName = "Profile " + std::to_string(i);
+        entry.style = {"Label " + std::to_string(i),
+                       "B" + std::to_string(i),
+                       "#3A7BF2",
+                       i % 2 ? "P" : "",
+                       fw::IconMode::badge,
+                       std::nullopt};
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+void presentToFirstPaint(benchmark::State& state, fw::PickerLayout layout) {
+    application();
+    QTemporaryDir directory;
+    fw::ConfigStore store(directory.path(), fw::StoreServices{[] { return fw::BrowserScan{}; }});
+    store.editConfig([&](fw::AppConfig& config) {
+        config.entries = twelveEntries();
+        config.appearance.layout = layout;
+    });
+    fw::FakeWorkspace workspace;
+    workspace.screenFrames = {{{0, 0, 1440, 900}, {0, 0, 1440, 875}}};
+    workspace.pointer = {720, 450};
+    fw::FakeClipboard clipboard;
+    fw::Launcher launcher(workspace);
+    fw::PickerController controller({store, launcher, workspace, clipboard}, [] {});
+    fw::IncomingLink link;
+    link.url = "https://www.example.org/docs/guide?lang=en";
+    for (auto _ : state) {
+        PaintWatch watch;
+        application().installEventFilter(&watch);
+        controller.present(link, std::nullopt, std::nullopt);
+        waitForPaint(watch);
+        state.PauseTiming();
+        application().removeEventFilter(&watch);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(controller.panel(), &escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void BM_PresentToFirstPaintGrid(benchmark::State& state) {
+    presentToFirstPaint(state, fw::PickerLayout::grid);
+}
+void BM_PresentToFirstPaintStrip(benchmark::State& state) {
+    presentToFirstPaint(state, fw::PickerLayout::strip);
+}
+void BM_PresentToFirstPaintList(benchmark::State& state) {
+    presentToFirstPaint(state, fw::PickerLayout::list);
+}
+
+void BM_FloorBareWindowFirstPaint(benchmark::State& state) {
+    application();
+    for (auto _ : state) {
+        PaintWatch watch;
+        application().installEventFilter(&watch);
+        auto window = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        window->resize(420, 400);
+        window->show();
+        waitForPaint(watch);
+        state.PauseTiming();
+        application().removeEventFilter(&watch);
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_PresentToFirstPaintGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentToFirstPaintStrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentToFirstPaintList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorBareWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
