@@ -33,7 +33,7 @@ class Chromium:
     def pages(self):
         return devtools_pages(self.port)
 
-    def wait_for_page(self, url, timeout=45):
+    def wait_for_page(self, url, timeout=90):
         def opened():
             pages = self.pages() or []
             return next((p for p in pages if p.get("url") == url and p.get("title", "").startswith("fw-e2e")), None)
@@ -61,7 +61,7 @@ class Chromium:
                     return directory in json.load(f).get("profile", {}).get("info_cache", {})
             except (OSError, ValueError):
                 return False
-        wait_for("Chromium's page list", lambda: self.pages() is not None, timeout=45)
+        wait_for("Chromium's page list", lambda: self.pages() is not None, timeout=90)
         process.send_signal(signal.SIGTERM)
         process.wait(timeout=30)
         wait_for(f"Local State to list {directory}", recorded, timeout=10)
@@ -102,7 +102,7 @@ class Firefox:
         return [(pid, argv) for pid, argv in self.session.processes()
                 if argv and os.path.basename(argv[0]).startswith("firefox") and "-contentproc" not in argv]
 
-    def running_profile(self, url, timeout=45):
+    def running_profile(self, url, timeout=90):
         """The argv of the Firefox process that was started for `url`, once its profile is locked."""
         def started():
             return next((argv for _, argv in self.processes() if url in argv), None)

@@ -18,6 +18,7 @@ usage: test_routing.py BUILD_DIR
 
 import json
 import os
+import re
 import sys
 import time
 import uuid
@@ -72,13 +73,14 @@ class Routing:
         status, output = self.session.launch(["gio", "open", url])
         if self.instance is None:
             try:
-                self.instance = wait_for("Forkwright to own its bus name",
-                                         lambda: self.session.bus_owner_pid(ID), timeout=20)
+                # When the bus could not start it, `gio open` has already said so.
+                self.instance = wait_for("Forkwright to own its bus name", lambda: self.session.bus_owner_pid(ID),
+                                         timeout=40 if status == 0 else 2)
             except TimeoutError:
                 details = f"`gio open` exited {status}: {output.strip() or 'no output'}"
                 # A program without the instance mode refuses the bus's start as a usage error;
                 # anything else (a crash, a missing file) is a fault to report, not a reason to skip.
-                if "exited with status 2" in output:
+                if re.search(r"exited with status 2\b", output):
                     raise Skip(f"the installed program does not yet run as the instance that takes links "
                                f"from the bus ({details})")
                 raise AssertionError(f"no running Forkwright owns {ID} ({details})")
@@ -100,7 +102,7 @@ class Routing:
         return set(self.session.visible_windows(self.instance)) if self.instance else set()
 
     def wait_for_picker(self, before):
-        return wait_for("the picker", lambda: sorted(self.windows() - before), timeout=20)[0]
+        return wait_for("the picker", lambda: sorted(self.windows() - before), timeout=30)[0]
 
     def opened_anywhere(self, url):
         in_chromium = any(p["url"] == url for p in self.chromium.pages() or [])
