@@ -1,4 +1,5 @@
 #include "core/model/AppConfig.h"
+#include "core/rules/RegexCache.h"
 #include "core/rules/RowName.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RuleMatches, testing::Values(
     MatchCase{"RegexNoMatch", K::regex, "\\.pdf$", "https://example.org/a.html", false}
 ), RowName());
 // clang-format on
+
+TEST(RegexValidity, ReportsWhetherAPatternCompiles) {
+    EXPECT_TRUE(RegexCache::isValid("^https://(www\\.)?example\\.org/"));
+    EXPECT_TRUE(RegexCache::isValid("\\p{L}+"));
+    EXPECT_FALSE(RegexCache::isValid("[abc"));
+    EXPECT_FALSE(RegexCache::isValid("(?<name"));
+    EXPECT_FALSE(RegexCache::isValid("a{2,1}"));
+}
 
 TEST(RuleMatchesTest, DisabledRuleNeverMatches) {
     Rule rule;
