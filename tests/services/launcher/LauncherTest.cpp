@@ -1,5 +1,6 @@
 #include "services/launcher/Launcher.h"
 
+#include "LaunchEntries.h"
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QCoreApplication>
@@ -17,13 +18,7 @@ const std::string chromiumPath = "/apps/chromium.desktop";
 const std::string safariPath = "/apps/safari.desktop";
 
 Entry entry(LaunchMode mode, BrowserFamily family, const std::string& path) {
-    Entry e;
-    e.id = "e";
-    e.appPath = path;
-    e.browserName = "B";
-    e.family = family;
-    e.launchMode = std::move(mode);
-    return e;
+    return test::launchEntry(path, std::move(mode), family);
 }
 
 // What one `open` call produced: how often its completion ran, with what, where, and whether

@@ -1,5 +1,6 @@
 // Launches through the Linux workspace: a desktop entry whose program records the argv it
 // receives, so the test sees exactly what a browser would.
+#include "LaunchEntries.h"
 #include "platform/fake/FakeAppRegistry.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "services/launcher/Launcher.h"
@@ -34,17 +35,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();
-        // The recorder writes its arguments NUL-separated, then its session ID, then the
-        // startup ID it was handed; renaming makes the file appear complete.
+        // The recorder writes its arguments NUL-separated and its session ID; renaming the
+        // arguments' file last makes both appear complete.
         write(root / "record", "#!/bin/sh\n"
                                "out='" +
                                    (root / "argv").string() +
                                    "'\n"
                                    "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.tmp\"\n"
-                                   "mv \"$out.tmp\" \"$out\"\n"
                                    "set -- $(cat /proc/$$/stat | sed 's/^.*) //')\n"
                                    "echo \"$4\" > '" +
-                                   (root / "sid").string() + "'\n");
+                                   (root / "sid").string() +
+                                   "'\n"
+                                   "mv \"$out.tmp\" \"$out\"\n");
         fs::permissions(root / "record", fs::perms::owner_all);
     }
 
@@ -86,13 +88,7 @@ protected:
 
     static Entry entry(const std::string& path, LaunchMode mode,
                        BrowserFamily family = BrowserFamily::chromium) {
-        Entry e;
-        e.id = "rec";
-        e.appPath = path;
-        e.browserName = "Recorder";
-        e.family = family;
-        e.launchMode = std::move(mode);
-        return e;
+        return test::launchEntry(path, std::move(mode), family);
     }
 
     QTemporaryDir dir;
