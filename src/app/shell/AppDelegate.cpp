@@ -79,6 +79,8 @@ void AppDelegate::runAction(const QString& action) {
         openSettings();
     else if (action == QLatin1String("test-link"))
         openTestLinkFromMenu();
+    else if (action == QLatin1String("make-default"))
+        defaultBrowser().makeDefault();
 }
 
 void AppDelegate::openSettings() { settings().show(); }

@@ -42,6 +42,8 @@ bool handToRunningInstance(QDBusConnection bus, const StartOptions& options) {
     if (!options.links.empty()) delivered = ApplicationService::forward(bus, toStringList(options.links));
     if (options.showSettings)
         delivered = ApplicationService::forwardAction(bus, QStringLiteral("settings")) && delivered;
+    if (options.makeDefault)
+        delivered = ApplicationService::forwardAction(bus, QStringLiteral("make-default")) && delivered;
     if (options.testLink)
         delivered = ApplicationService::forwardAction(bus, QStringLiteral("test-link")) && delivered;
     return delivered;
