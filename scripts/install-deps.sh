@@ -10,6 +10,7 @@ build_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+run_packages=(xvfb xauth dbus dbus-x11)
 test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 x11-utils xdotool openbox
@@ -17,9 +18,10 @@ test_packages=(
 )
 
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+  --run) packages+=("${run_packages[@]}") ;;
+  --test) packages+=("${run_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
