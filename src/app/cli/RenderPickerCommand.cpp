@@ -1,6 +1,7 @@
 #include "app/cli/ArgParser.h"
 #include "app/cli/Commands.h"
 #include "app/cli/ConfigPath.h"
+#include "app/cli/OffscreenApplication.h"
 #include "core/config/ConfigJson.h"
 #include "core/intake/IncomingLink.h"
 #include "gui/picker/PickerModel.h"
@@ -8,13 +9,11 @@
 #include "gui/theme/Fonts.h"
 #include "gui/theme/HUDTheme.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace fw::cli {
@@ -59,16 +58,7 @@ int render(const Args& args, Io& io) {
         return 1;
     }
 
-    // Drawn offscreen at scale 1, whatever display the caller has.
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_SCALE_FACTOR", "1");
-        static int argc = 1;
-        static char name[] = "forkwright";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
+    const auto app = offscreenApplication();
     Fonts::load();
 
     PickerModel::Inputs inputs;
@@ -87,12 +77,7 @@ int render(const Args& args, Io& io) {
         QPainter painter(&image);
         view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
-    if (!image.save(QString::fromStdString(*out), "PNG")) {
-        io.err << *out << ": cannot be written\n";
-        return 1;
-    }
-    io.out << *out << ": " << image.width() << " x " << image.height() << "\n";
-    return 0;
+    return writePng(image, *out, io);
 }
 
 } // namespace
