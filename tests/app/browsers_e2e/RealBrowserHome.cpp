@@ -64,8 +64,11 @@ std::string RealBrowserHome::installDesktopEntry(const std::string& id, const st
 }
 
 QString forkwrightProgram() {
+    // This test lives in <build>/tests/app/browsers_e2e; FW_BINARY_DIR names <build> when set.
     const char* binary = std::getenv("FW_BINARY_DIR");
-    return QString::fromStdString(std::string(binary ? binary : ".") + "/src/app/forkwright");
+    const fs::path build =
+        binary && *binary ? fs::path(binary) : fs::read_symlink("/proc/self/exe").parent_path() / "../../..";
+    return QString::fromStdString((build / "src/app/forkwright").lexically_normal().string());
 }
 
 } // namespace fw::test

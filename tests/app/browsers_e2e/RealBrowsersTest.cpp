@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace fw {
 namespace {
@@ -80,12 +81,14 @@ protected:
         home = std::make_unique<RealBrowserHome>();
         chromium = QStandardPaths::findExecutable("chromium");
         firefox = QStandardPaths::findExecutable("firefox-esr");
-        if (!chromium.isEmpty()) createChromiumProfiles();
-        if (!firefox.isEmpty()) createFirefoxProfiles();
     }
     static void TearDownTestSuite() { home.reset(); }
 
+    // Each browser makes its profiles once, for the first test that needs them (CTest runs
+    // every test in a process of its own).
     static void createChromiumProfiles() {
+        static bool done = false;
+        if (std::exchange(done, true)) return;
         chromiumEntry = home->installDesktopEntry("chromium", "chromium");
         for (const auto& [folder, name] : kChromiumNames) {
             writeFile(chromiumDir() + "/" + folder + "/Preferences",
@@ -102,6 +105,8 @@ protected:
     }
 
     static void createFirefoxProfiles() {
+        static bool done = false;
+        if (std::exchange(done, true)) return;
         home->installDesktopEntry("firefox-esr", "firefox-esr");
         for (const std::string& name : kFirefoxNames) {
             const ProcessResult run =
@@ -130,6 +135,7 @@ protected:
 
 TEST_F(RealBrowsers, ChromiumProfilesCarryTheNamesChromiumStored) {
     if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed";
+    createChromiumProfiles();
     ASSERT_EQ(chromiumSetup, "");
 
     const nlohmann::json localState = nlohmann::json::parse(readFile(chromiumDir() + "/Local State"));
@@ -147,7 +153,7 @@ TEST_F(RealBrowsers, ChromiumProfilesCarryTheNamesChromiumStored) {
             entries[i].at("id").get<std::string>().substr(std::string("chromium#").size());
         EXPECT_EQ(entries[i].at("profileName"), cache.at(folder).at("name"));
         EXPECT_EQ(entries[i].at("style").at("label"), cache.at(folder).at("name"));
-        EXPECT_EQ(entries[i].at("launchMode"), (nlohmann::json{{"chromiumProfile", {{"_0", folder}}}}))
+        EXPECT_EQ(entries[i].at("launchMode"), (nlohmann::json{{"chromiumProfile", {{"directory", folder}}}}))
             << entries[i].dump();
         EXPECT_EQ(entries[i].at("appPath"), chromiumEntry);
         EXPECT_EQ(entries[i].at("isVisible"), true);
@@ -157,6 +163,7 @@ TEST_F(RealBrowsers, ChromiumProfilesCarryTheNamesChromiumStored) {
 
 TEST_F(RealBrowsers, FirefoxProfilesFollowTheInstallSection) {
     if (firefox.isEmpty()) GTEST_SKIP() << "firefox-esr is not installed";
+    createFirefoxProfiles();
     ASSERT_EQ(firefoxSetup, "");
     const std::string ini = readFile(firefoxDir() + "/profiles.ini");
     ASSERT_NE(ini.find("[Install"), std::string::npos) << ini;
@@ -177,7 +184,7 @@ TEST_F(RealBrowsers, FirefoxProfilesFollowTheInstallSection) {
     for (std::size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(entries[i].at("style").at("label"), entries[i].at("profileName"));
         EXPECT_EQ(entries[i].at("launchMode"),
-                  (nlohmann::json{{"firefoxProfile", {{"_0", entries[i].at("profileName")}}}}));
+                  (nlohmann::json{{"firefoxProfile", {{"name", entries[i].at("profileName")}}}}));
     }
     EXPECT_EQ(ids[3], "firefox-esr#private");
 }
@@ -185,6 +192,7 @@ TEST_F(RealBrowsers, FirefoxProfilesFollowTheInstallSection) {
 // Permission bits refuse root nothing, so the refused read runs as an unprivileged user.
 TEST_F(RealBrowsers, UnreadableChromiumListIsBlockedAndGuessedFromFolders) {
     if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed";
+    createChromiumProfiles();
     ASSERT_EQ(chromiumSetup, "");
 
     RealBrowserHome other;
