@@ -50,6 +50,36 @@ void readPlusWrite(benchmark::State& state) {
 }
 BENCHMARK(readPlusWrite)->Unit(benchmark::kMillisecond);
 
+// The floor for reading: the JSON library scanning the same text with a handler that keeps nothing.
+// readPlusWrite divided by this is a figure that a busy machine disturbs far less than raw times.
+class DiscardingHandler : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+};
+
+void scanFloor(benchmark::State& state) {
+    const std::string text = fw::writeConfig(largeConfig());
+    for (auto _ : state) {
+        DiscardingHandler handler;
+        benchmark::DoNotOptimize(nlohmann::json::sax_parse(text, &handler));
+    }
+}
+BENCHMARK(scanFloor)->Unit(benchmark::kMillisecond);
+
 void readOnly(benchmark::State& state) {
     const std::string text = fw::writeConfig(largeConfig());
     for (auto _ : state) benchmark::DoNotOptimize(fw::readConfig(text));
