@@ -32,14 +32,14 @@ std::string keyString(GKeyFile* file, const char* key, bool localized = false) {
     return text;
 }
 
-// The activation variables of our own start must not leak into the browser's.
+// The activation variables of our own start must not leak into the browser's. The ID is
+// an X11 startup-notification ID; it is no Wayland activation token.
 QProcessEnvironment launchEnvironment(const std::string& startupID) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
     environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     if (!startupID.empty()) {
         environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromStdString(startupID));
-        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromStdString(startupID));
     }
     return environment;
 }
@@ -70,7 +70,6 @@ std::optional<std::string> openURL(const std::string& path, const std::string& u
     g_app_launch_context_unsetenv(context.get(), "XDG_ACTIVATION_TOKEN");
     if (!startupID.empty()) {
         g_app_launch_context_setenv(context.get(), "DESKTOP_STARTUP_ID", startupID.c_str());
-        g_app_launch_context_setenv(context.get(), "XDG_ACTIVATION_TOKEN", startupID.c_str());
     }
     GList uris{};
     uris.data = const_cast<char*>(url.c_str());

@@ -21,7 +21,7 @@ struct DesktopFile {
 std::optional<DesktopFile> read(const std::string& path);
 
 // Opens `url` with the application of the desktop file through GIO. `startupID`, when not
-// empty, is handed to the application as its activation token. The error text, or none.
+// empty, is handed to the application as its X11 startup-notification ID. The error text, or none.
 std::optional<std::string> openURL(const std::string& path, const std::string& url,
                                    const std::string& startupID);
 

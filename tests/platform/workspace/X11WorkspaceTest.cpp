@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -228,6 +229,38 @@ TEST_F(X11WorkspaceTest, StartupSequenceCarriesServerTimeAndIsAnnounced) {
         if (strnlen(bytes, 20) < 20) break;
     }
     EXPECT_EQ(text, "new: ID=" + id + " NAME=\"Web \\\"Browser\\\"\" SCREEN=0");
+}
+
+TEST_F(X11WorkspaceTest, LaunchedProgramsGetAStartupIDWithTheServerTime) {
+    const fs::path script = folder / "note-id";
+    std::ofstream(script) << "#!/bin/sh\necho \"$DESKTOP_STARTUP_ID\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const fs::path entry = folder / "note-id.desktop";
+    std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=Note\nExec=" << script.string()
+                         << " %f\n";
+
+    const auto readID = [](const fs::path& file) {
+        for (int i = 0; i < 500 && !fs::exists(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string id;
+        std::ifstream(file) >> id;
+        return id;
+    };
+    WorkspaceError error = "not finished";
+    workspace->openApplication(entry.string(), {(folder / "direct").string()},
+                               [&](WorkspaceError e) { error = e; });
+    EXPECT_EQ(error, std::nullopt);
+    const std::string direct = readID(folder / "direct");
+    EXPECT_TRUE(direct.starts_with("forkwright-")) << direct;
+    EXPECT_NE(direct.find("_TIME"), std::string::npos) << direct;
+
+    error = "not finished";
+    workspace->openURL("file://" + (folder / "through-gio").string(), entry.string(),
+                       [&](WorkspaceError e) { error = e; });
+    EXPECT_EQ(error, std::nullopt);
+    const std::string throughGio = readID(folder / "through-gio");
+    EXPECT_TRUE(throughGio.starts_with("forkwright-")) << throughGio;
+    EXPECT_NE(throughGio, direct);
 }
 
 TEST_F(X11WorkspaceTest, AltKeyState) {
