@@ -41,8 +41,7 @@ QColor BoxedField::borderColor() const {
 void BoxedField::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        fillRounded(painter, rect(), cornerRadius,
-                    isDark_ ? withAlphaF(Qt::white, 0.06) : QColor(Qt::white));
+        fillRounded(painter, rect(), cornerRadius, isDark_ ? withAlphaF(Qt::white, 0.06) : QColor(Qt::white));
         strokeRoundedInside(painter, rect(), cornerRadius, borderColor(), borderWidth());
     }
     QLineEdit::paintEvent(event);

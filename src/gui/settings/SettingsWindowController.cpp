@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace fw {
@@ -101,10 +100,9 @@ void SettingsWindowController::show() {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    // Nothing starts with the keyboard focus, so no ring shows until the user presses Tab.
-    QTimer::singleShot(0, window_, [window = window_] {
-        if (window && window->focusWidget()) window->focusWidget()->clearFocus();
-    });
+    // The window itself holds the focus, so no control starts focused (and no ring shows) until
+    // the user presses Tab; activation restores the focus to the window, not to a control.
+    window_->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsWindowController::presentUpdate(const UpdateCheck& check) {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace fw {
@@ -70,7 +71,8 @@ TEST_F(ControlsTest, radioRowThatIsOnStillReportsClicks) {
 
 TEST_F(ControlsTest, segmentedControlWithoutAMatchSelectsNothingUntilClicked) {
     const std::vector<std::string> options = {"grid", "list", "compact"};
-    SegmentedControl control({"Grid", "List", "Compact"}, SegmentedControl::indexOf(options, std::string("other")));
+    SegmentedControl control({"Grid", "List", "Compact"},
+                             SegmentedControl::indexOf(options, std::string("other")));
     control.adjustSize();
     QSignalSpy selected(&control, &SegmentedControl::selectedByUser);
     for (int i = 0; i < control.count(); ++i) EXPECT_FALSE(control.segment(i)->isSelected()) << i;
@@ -112,7 +114,8 @@ TEST_P(CountStepperLimits, enablesOnlyStepsTowardTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CountStepperLimits,
-                         testing::Values(StepperCase{"atLowest", 1, false, true}, StepperCase{"inside", 3, true, true},
+                         testing::Values(StepperCase{"atLowest", 1, false, true},
+                                         StepperCase{"inside", 3, true, true},
                                          StepperCase{"atHighest", 6, true, false},
                                          StepperCase{"aboveRange", 9, true, false},
                                          StepperCase{"belowRange", -2, false, true}),
@@ -209,8 +212,8 @@ TEST_F(ControlsTest, gripDotsDrawSixDotsInTheirBox) {
     EXPECT_EQ(image.pixel(14, 17), background) << "nothing between the columns";
     EXPECT_EQ(image.pixel(14, 40), background) << "nothing below the drawing";
     for (const QPointF& centre : centres)
-        EXPECT_LT(std::abs(qRed(image.pixel(centre.toPoint())) - Palette::faint().red()), 24) << centre.x() << ","
-                                                                                              << centre.y();
+        EXPECT_LT(std::abs(qRed(image.pixel(centre.toPoint())) - Palette::faint().red()), 24)
+            << centre.x() << "," << centre.y();
 }
 
 TEST_F(ControlsTest, cardPadsItsContentAndPageHeaderWraps) {
