@@ -1,6 +1,7 @@
 #include "gui/picker/PickerController.h"
 
 #include "core/picker/PanelPlacement.h"
+#include "gui/picker/OutsideClicks.h"
 #include "gui/picker/PickerModel.h"
 #include "gui/picker/PickerPanel.h"
 #include "gui/picker/PickerView.h"
@@ -176,6 +177,7 @@ void PickerController::dismiss(const char* reason) {
     qCInfo(pickerLog, "dismissed: %s", reason);
     const auto pid = m_sourcePID;
     qApp->removeEventFilter(this);
+    m_outsideClicks.reset();
     disconnect(m_panel.get(), nullptr, this, nullptr);
     m_panel->hide();
     // The model and panel may be on the call stack (a click, a key): delete them later.

@@ -20,6 +20,7 @@ namespace fw {
 class Clipboard;
 class ConfigStore;
 class Launcher;
+class OutsideClicks;
 class PickerModel;
 class PickerPanel;
 class Workspace;
@@ -83,6 +84,7 @@ private:
     std::function<void()> m_onOpenSettings;
     std::unique_ptr<PickerPanel> m_panel;
     std::unique_ptr<PickerModel> m_model;
+    std::unique_ptr<OutsideClicks> m_outsideClicks;
     std::deque<Request> m_queue;
     std::optional<IncomingLink> m_link;
     std::optional<std::int32_t> m_sourcePID;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+
+namespace fw {
+
+// Reports mouse button presses anywhere on the X11 display outside one window, seen through
+// X Input 2 raw events on the root window, so nothing grabs the pointer. Does nothing on
+// other platforms (offscreen, Wayland without XWayland).
+class OutsideClicks final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit OutsideClicks(QWidget& window);
+    ~OutsideClicks() override;
+
+    bool isWatching() const { return m_opcode != 0; }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+signals:
+    void clickedOutside();
+
+private:
+    QPointer<QWidget> m_window;
+    int m_opcode = 0;
+};
+
+} // namespace fw
