@@ -22,11 +22,8 @@ PageHeader::PageHeader(const QString& title, const QString& detail, QWidget* par
     QPalette muted = detail_->palette();
     muted.setColor(QPalette::WindowText, Palette::muted());
     detail_->setPalette(muted);
-    // Line spacing 3 over the font's own: the text is laid out by the label's rich-text engine.
     detail_->setTextFormat(Qt::RichText);
-    detail_->setText(QString("<div style=\"line-height: %1px\">%2</div>")
-                         .arg(QFontMetrics(detail_->font()).lineSpacing() + 3)
-                         .arg(detail));
+    detail_->setText(detail);
     detail_->setWordWrap(true);
     detail_->setAccessibleName(QTextDocumentFragment::fromHtml(detail).toPlainText());
     column->addWidget(title_);

@@ -37,7 +37,7 @@ QWidget* makeSettingsPage(SettingsPage page, QWidget* parent) {
     widget->setAccessibleName(title(page));
     auto* column = new QVBoxLayout(widget);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(makePageHeader(page), 0, Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(makePageHeader(page), 0, Qt::AlignTop);
     column->addStretch();
     return widget;
 }

@@ -147,7 +147,8 @@ UpdateControl::UpdateControl(Updater& updater, QWidget* parent)
     , checkbox_(new Checkbox("Check for updates", false, this))
     , now_(new TextButton("Now", "Check for updates now", this)) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 8);
+    // Less room on the right than the login control, so the label fits beside "Now" at 216 wide.
+    row->setContentsMargins(12, 0, 2, 8);
     row->setSpacing(8);
     row->addWidget(checkbox_);
     row->addStretch();
