@@ -10,7 +10,10 @@ constexpr std::string_view kNewWindow = "--new-window";
 
 std::string quotedForDisplay(std::string_view text) {
     // Display only: inner quotes are left as they are.
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
 }
 
 // Completes a plan that starts the application with `arguments` and the link.
@@ -59,7 +62,7 @@ std::string_view kindName(LaunchPlan::Kind kind) {
 LaunchPlan launchPlan(const Entry& entry, std::string_view url, bool newWindow,
                       const LaunchDisplay& display) {
     const std::string& payload = entry.launchMode.payload;
-    const std::string windowFragment = newWindow ? " " + std::string(kNewWindow) : "";
+    const std::string windowFragment = newWindow ? std::string(" ").append(kNewWindow) : std::string();
     switch (entry.launchMode.kind) {
     case LaunchMode::Kind::chromiumProfile: {
         std::vector<std::string> arguments{"--profile-directory=" + payload};
