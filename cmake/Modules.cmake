@@ -13,6 +13,19 @@ function(fw_add_module_dirs root)
   endforeach()
 endfunction()
 
+# Wrapper scripts that run a test binary with the project's test environment.
+set(FW_TEST_ENV_DIR ${CMAKE_BINARY_DIR}/test-env)
+foreach(variant plain qt)
+  set(extra "")
+  if(variant STREQUAL "qt")
+    set(extra "export QT_QPA_PLATFORM=offscreen\n")
+  endif()
+  file(WRITE ${FW_TEST_ENV_DIR}/test-env-${variant}.sh
+       "#!/bin/sh\nexport FW_SOURCE_DIR='${PROJECT_SOURCE_DIR}' FW_BINARY_DIR='${PROJECT_BINARY_DIR}'\n${extra}exec \"$@\"\n")
+  file(CHMOD ${FW_TEST_ENV_DIR}/test-env-${variant}.sh PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+
 function(fw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
@@ -56,15 +69,22 @@ function(fw_test layer name)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   fw_warnings(${target})
-  set(env "FW_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "FW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # The environment comes from a wrapper script rather than CTest's ENVIRONMENT, so test
+  # discovery (which runs the binary at build time) sees it too.
+  set(variant plain)
   if(ARG_QT)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    set(variant qt)
   endif()
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${FW_TEST_ENV_DIR}/test-env-${variant}.sh)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${layer};${ARG_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+  # A test has one label: its own (e.g. realbrowser) or its layer's.
+  set(label ${layer})
+  if(ARG_LABELS)
+    list(GET ARG_LABELS 0 label)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # fw_benchmark(<name> [DEPS ...]): a Google Benchmark executable bench_<name>.
