@@ -1,6 +1,12 @@
 #include "app/cli/ConfigPath.h"
 
+#include "core/config/ConfigJson.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace fw::cli {
 
@@ -13,6 +19,21 @@ std::filesystem::path defaultConfigPath() {
         base = std::filesystem::path(home ? home : "") / ".config";
     }
     return base / "Forkwright" / "config.json";
+}
+
+LoadedConfig loadConfig(const std::optional<std::string>& named) {
+    const std::filesystem::path path = named ? std::filesystem::path(*named) : defaultConfigPath();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const int error = errno;
+        std::error_code ignored;
+        if (!named && !std::filesystem::exists(path, ignored)) return {AppConfig{}, {}};
+        return {std::nullopt, path.string() + ": " + std::strerror(error)};
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ConfigReadResult read = readConfig(bytes.str());
+    return {std::move(read.config), std::move(read.error)};
 }
 
 } // namespace fw::cli

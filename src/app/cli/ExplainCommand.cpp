@@ -53,28 +53,6 @@ public:
     std::optional<Entry> opened;
 };
 
-struct LoadedConfig {
-    std::optional<AppConfig> config;
-    std::string error;
-};
-
-// A missing default file means the default configuration; a file named on the command line must exist.
-LoadedConfig loadConfig(const std::optional<std::string>& option) {
-    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int error = errno;
-        std::error_code ignored;
-        if (!option && !std::filesystem::exists(path, ignored)) return {AppConfig{}, {}};
-        return {std::nullopt, path.string() + ": " + std::strerror(error)};
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    ConfigReadResult read = readConfig(bytes.str());
-    if (!read) return {std::nullopt, read.error};
-    return {std::move(read.config), {}};
-}
-
 std::string entryTitle(const AppConfig& config, const std::string& id) {
     const Entry* found = findEntry(config, id);
     return found ? found->fullName() : id;

@@ -19,22 +19,11 @@ namespace fw::cli {
 
 namespace {
 
-// The configuration named on the command line, or the user's; none with a message when it
-// cannot be read. A missing default file is the default configuration.
+// The configuration, or none after saying why it cannot be read.
 std::optional<AppConfig> readConfigFile(const std::optional<std::string>& option, Io& io) {
-    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::error_code ignored;
-        if (!option && !std::filesystem::exists(path, ignored)) return AppConfig{};
-        io.err << path.string() << ": cannot be read\n";
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    ConfigReadResult read = readConfig(bytes.str());
-    if (!read) io.err << path.string() << ": " << read.error << "\n";
-    return std::move(read.config);
+    LoadedConfig loaded = loadConfig(option);
+    if (!loaded.config) io.err << loaded.error << "\n";
+    return std::move(loaded.config);
 }
 
 int open(const Args& args, Io& io) {

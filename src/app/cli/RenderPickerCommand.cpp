@@ -20,23 +20,6 @@ namespace fw::cli {
 
 namespace {
 
-// Reads the configuration; the default file may be missing (defaults), a named one may not.
-std::optional<AppConfig> readConfigFile(const std::optional<std::string>& option, std::string& error) {
-    const std::filesystem::path path = option ? std::filesystem::path(*option) : defaultConfigPath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::error_code ignored;
-        if (!option && !std::filesystem::exists(path, ignored)) return AppConfig{};
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    ConfigReadResult read = readConfig(bytes.str());
-    if (!read) error = path.string() + ": " + read.error;
-    return read.config;
-}
-
 // The entries a picker offers from this configuration: listed and visible. Whether each
 // application is installed here is not checked, so a configuration from elsewhere draws too.
 std::vector<Entry> offeredEntries(const AppConfig& config) {
@@ -51,12 +34,12 @@ int render(const Args& args, Io& io) {
     parser.expectPositionals(0, 0);
     const auto out = parser.value("--out");
     if (!out) throw UsageError{"--out FILE.png is required"};
-    std::string error;
-    const auto config = readConfigFile(parser.value("--config"), error);
-    if (!config) {
-        io.err << error << "\n";
+    const LoadedConfig loaded = loadConfig(parser.value("--config"));
+    if (!loaded.config) {
+        io.err << loaded.error << "\n";
         return 1;
     }
+    const auto& config = loaded.config;
 
     const auto app = offscreenApplication();
     Fonts::load();
