@@ -11,11 +11,13 @@ export QT_QPA_PLATFORM=xcb
 
 "$bin_dir/forkwright" --at-login &
 pids+=($!)
-# Wait until the instance answers.
+# Wait until the instance holds its name, so the timed runs only hand links over.
 for _ in $(seq 100); do
-    "$bin_dir/forkwright" "https://example.org/warm-up" && break
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner app.forkwright.Forkwright | grep -q true && break
     sleep 0.1
 done
+"$bin_dir/forkwright" "https://example.org/warm-up"
 wait_for_links 1 20
 
 time_runs() {
