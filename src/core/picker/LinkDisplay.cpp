@@ -1,5 +1,7 @@
 #include "core/picker/LinkDisplay.h"
 
+#include "core/url/LenientUrl.h"
+
 #include <algorithm>
 #include <boost/url/parse.hpp>
 #include <cctype>
@@ -18,17 +20,24 @@ bool isFileScheme(std::string_view scheme) {
 
 LinkDisplay LinkDisplay::of(std::string_view url) {
     const std::string s(url);
-    const auto parsed = boost::urls::parse_uri(url);
+    // Read leniently, so links with characters such as | or { in them still show their host.
+    const std::string form = url::lenientForm(url);
+    const auto parsed = boost::urls::parse_uri(form);
     if (!parsed) return {"", s, ""};
     const boost::urls::url_view& u = *parsed;
 
     std::size_t searchStart = 0;
-    // A user name that repeats the host must not be taken for the host.
+    // A user name that repeats the host must not be taken for the host: the host follows the
+    // last "@" of the authority.
     if (u.has_userinfo()) {
-        const std::size_t at = s.find('@');
+        const std::size_t authority = s.find("//");
+        const std::size_t end = s.find_first_of("/\\?#", authority == std::string::npos ? 0 : authority + 2);
+        const std::size_t at = s.rfind('@', end == std::string::npos ? std::string::npos : end - 1);
         searchStart = at == std::string::npos ? 0 : at;
     }
-    const std::string host(u.encoded_host());
+    // The host as written: the encoded form for plain hosts, the decoded one for Unicode hosts.
+    std::string host(u.encoded_host());
+    if (!host.empty() && s.find(host, searchStart) == std::string::npos) host = u.host_address();
     if (!host.empty()) {
         const std::size_t found = s.find(host, searchStart);
         if (found != std::string::npos) {

@@ -1,7 +1,8 @@
 #include "core/rules/TextOps.h"
 
+#include "core/url/LenientUrl.h"
+
 #include <algorithm>
-#include <boost/url/parse.hpp>
 #include <climits>
 #include <memory>
 #include <unicode/ucasemap.h>
@@ -121,28 +122,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
-std::optional<std::string> urlHost(std::string_view url) {
-    std::string encoded;
-    if (!isAscii(url)) {
-        // An address with Unicode characters (an IRI) is parsed with those bytes percent-encoded;
-        // decoding the host gives them back as written.
-        static constexpr char hex[] = "0123456789ABCDEF";
-        encoded.reserve(url.size() * 3);
-        for (const char c : url) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x80) {
-                encoded += c;
-            } else {
-                encoded += '%';
-                encoded += hex[byte >> 4];
-                encoded += hex[byte & 0xF];
-            }
-        }
-        url = encoded;
-    }
-    const auto parsed = boost::urls::parse_uri_reference(url);
-    if (!parsed || !parsed->has_authority()) return std::nullopt;
-    return parsed->host_address();
-}
+std::optional<std::string> urlHost(std::string_view url) { return url::hostOf(url); }
 
 } // namespace fw::text

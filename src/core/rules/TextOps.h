@@ -13,8 +13,8 @@ std::string lowerCased(std::string_view text);
 std::string_view trimmed(std::string_view text);
 
 // The host of `url` as written: percent-decoded, without port or user information, trailing dot
-// kept, no IDNA. None when the text does not parse or has no authority. Non-ASCII characters are
-// read as in an internationalized address.
+// kept, no IDNA. None when the link has no authority or no valid host. The rest of the link is
+// read leniently, as browsers read what programs pass on (see url::hostOf).
 std::optional<std::string> urlHost(std::string_view url);
 
 } // namespace fw::text

@@ -27,6 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"userBeforeHost", "https://me@example.org/x", {"me@", "example.org", "/x"}},
         DisplayCase{
             "userRepeatsHost", "https://example.org@example.org/x", {"example.org@", "example.org", "/x"}},
+        DisplayCase{
+            "lastAtEndsUser", "https://a@example.org@example.org/x", {"a@example.org@", "example.org", "/x"}},
+        DisplayCase{"pipeInQuery", "https://example.org/d?h=a|b", {"", "example.org", "/d?h=a|b"}},
+        DisplayCase{
+            "spaceAndBraces", "http://example.org/a b?q={x}", {"http://", "example.org", "/a b?q={x}"}},
+        DisplayCase{"unicodeHost", "https://b\u00FCcher.de/a|b", {"", "b\u00FCcher.de", "/a|b"}},
         DisplayCase{"hostOnly", "https://example.org", {"", "example.org", ""}},
         DisplayCase{"fragment", "https://example.org/#top", {"", "example.org", "/#top"}},
         DisplayCase{"noHost", "mailto:someone@example.org", {"", "mailto:someone@example.org", ""}},

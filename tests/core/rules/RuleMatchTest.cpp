@@ -45,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RuleMatches, testing::Values(
     MatchCase{"DomainNotInUserInfo", K::domain, "example.org", "https://example.org@evil.com/", false},
     MatchCase{"DomainNotInQuery", K::domain, "example.org", "https://evil.com/?example.org", false},
     MatchCase{"DomainFileUrl", K::domain, "", "file:///home/me/a.html", false},
-    MatchCase{"DomainNoParse", K::domain, "example.org", "https://example.org/a b", false},
+    MatchCase{"DomainSpaceInPath", K::domain, "example.org", "https://example.org/a b", true},
+    MatchCase{"DomainPipeInQuery", K::domain, "example.org", "https://grafana.example.org/d/x?var-host=a|b", true},
+    MatchCase{"DomainBracesAndSecondHash", K::domain, "example.org", "https://example.org/s?q={x}#a#b", true},
+    MatchCase{"DomainBadEscapeInQuery", K::domain, "example.org", "https://example.org/?off=50%", true},
+    MatchCase{"DomainNotBehindBackslash", K::domain, "example.org", "https://evil.com\\@example.org/", false},
+    MatchCase{"DomainSpaceInHost", K::domain, "example.org", "https://exa mple.org/", false},
     MatchCase{"DomainWithPort", K::domain, "example.org:8080", "https://example.org:8080/", false},
     MatchCase{"DomainUnicodeAsWritten", K::domain, "b\u00FCcher.de", "https://shop.B\u00DCCHER.de/", true},
     MatchCase{"DomainNoIdnaConversion", K::domain, "b\u00FCcher.de", "https://xn--bcher-kva.de/", false},
@@ -55,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RuleMatches, testing::Values(
     MatchCase{"ExactEmptyMatchesNoHost", K::exact, "", "file:///tmp/a", true},
     MatchCase{"ExactEmptyNotWithHost", K::exact, "", "https://example.org/", false},
     MatchCase{"ExactWithPort", K::exact, "example.org:8080", "https://example.org:8080/", false},
+    MatchCase{"ExactCaretAndBrackets", K::exact, "example.org", "https://Example.org/C^2?a[]=1", true},
     MatchCase{"ExactIpv6WithoutBrackets", K::exact, "::1", "http://[::1]:8080/", true},
     MatchCase{"ContainsPath", K::contains, "/docs/", "https://example.org/Docs/start", true},
     MatchCase{"ContainsCaseBothSides", K::contains, "EXAMPLE.org/D", "https://example.ORG/docs", true},
@@ -134,9 +140,12 @@ TEST(RuleMatchesTest, HostileLinkTextIsHandled) {
     EXPECT_TRUE(rule.matches(huge, std::nullopt));
     rule.pattern = "x{100000}";
     EXPECT_TRUE(rule.matches(huge, std::nullopt));
+    // Browsers percent-encode the junk after the host and still open example.org.
     rule.kind = RuleKind::domain;
     rule.pattern = "example.org";
-    EXPECT_FALSE(rule.matches(huge, std::nullopt)); // does not parse as a URL: no host
+    EXPECT_TRUE(rule.matches(huge, std::nullopt));
+    rule.pattern = "tail";
+    EXPECT_FALSE(rule.matches(huge, std::nullopt));
 }
 
 TEST(RuleMatchesTest, IllFormedUtf8IsComparedAsWritten) {
