@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "app/cli/CommandLog.h"
 #include "app/shell/Application.h"
 
 #include <iostream>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     const fw::cli::Args args(argv + 1, argv + argc);
     if (fw::cli::isCommand(args)) {
+        fw::cli::quietCommandLog();
         fw::cli::Io io{std::cout, std::cerr};
         return fw::cli::run(args, io);
     }

@@ -1,5 +1,7 @@
 #include "app/cli/Cli.h"
 
+#include "core/text/Printable.h"
+
 namespace fw::cli {
 
 namespace {
@@ -59,7 +61,7 @@ int run(const Args& args, Io& io) {
     std::size_t words = 0;
     const Command* command = find(args, words);
     if (!command) {
-        io.err << "forkwright: unknown command " << args[0] << "\n";
+        io.err << "forkwright: unknown command " << printable(args[0]) << "\n";
         printHelp(io.err);
         return 2;
     }
@@ -74,7 +76,7 @@ int run(const Args& args, Io& io) {
     try {
         return command->run(rest, io);
     } catch (const UsageError& error) {
-        io.err << "forkwright " << command->name << ": " << error.message << "\n"
+        io.err << "forkwright " << command->name << ": " << printable(error.message) << "\n"
                << "usage: forkwright " << command->name << ' ' << command->synopsis << '\n';
         return 2;
     }

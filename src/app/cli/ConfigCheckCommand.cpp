@@ -2,6 +2,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/ConfigPath.h"
 #include "core/config/ConfigJson.h"
+#include "core/text/Printable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,15 +24,16 @@ struct FileBytes {
 // Reads the whole file; opens nothing for writing.
 FileBytes readWholeFile(const fs::path& path) {
     std::error_code ignored;
-    if (fs::is_directory(path, ignored)) return {std::nullopt, path.string() + ": " + std::strerror(EISDIR)};
+    if (fs::is_directory(path, ignored))
+        return {std::nullopt, printable(path.string()) + ": " + std::strerror(EISDIR)};
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int error = errno;
-        return {std::nullopt, path.string() + ": " + std::strerror(error)};
+        return {std::nullopt, printable(path.string()) + ": " + std::strerror(error)};
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    if (file.bad()) return {std::nullopt, path.string() + ": read failed"};
+    if (file.bad()) return {std::nullopt, printable(path.string()) + ": read failed"};
     return {bytes.str(), {}};
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/ConfigPath.h"
 
 #include "core/config/ConfigJson.h"
+#include "core/text/Printable.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -28,7 +29,7 @@ LoadedConfig loadConfig(const std::optional<std::string>& named) {
         const int error = errno;
         std::error_code ignored;
         if (!named && !std::filesystem::exists(path, ignored)) return {AppConfig{}, {}};
-        return {std::nullopt, path.string() + ": " + std::strerror(error)};
+        return {std::nullopt, printable(path.string()) + ": " + std::strerror(error)};
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();

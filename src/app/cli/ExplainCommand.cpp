@@ -3,6 +3,7 @@
 #include "app/cli/ConfigPath.h"
 #include "core/config/ConfigJson.h"
 #include "core/intake/LinkIntake.h"
+#include "core/text/Printable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +56,7 @@ public:
 
 std::string entryTitle(const AppConfig& config, const std::string& id) {
     const Entry* found = findEntry(config, id);
-    return found ? found->fullName() : id;
+    return printable(found ? found->fullName() : id);
 }
 
 std::string explanation(const std::optional<RouteResult>& result, const RecordingPresenter& presenter,
@@ -67,7 +68,7 @@ std::string explanation(const std::optional<RouteResult>& result, const Recordin
     }
     const std::string rule = "Rule " + std::to_string(result->match->index + 1) + " matches. ";
     if (presenter.opened)
-        return rule + "Opens in " + presenter.opened->fullName() + " without showing the picker.";
+        return rule + "Opens in " + printable(presenter.opened->fullName()) + " without showing the picker.";
     if (presenter.preselected)
         return rule + "The picker shows with " + entryTitle(config, *presenter.preselected) + " selected.";
     return rule + "Its browser is no longer listed, so the link is dropped.";
@@ -85,8 +86,8 @@ std::string passedOver(const std::optional<RouteResult>& result, const AppConfig
         if (!rule.matches(url, source.bundleID())) continue;
         const std::string wouldMatch = "Rule " + std::to_string(i + 1) + " would match, but ";
         if (const Entry* target = findEntry(config, rule.targetID))
-            notes +=
-                wouldMatch + target->fullName() + " is not installed (" + target->appPath + " is missing).\n";
+            notes += wouldMatch + printable(target->fullName()) + " is not installed (" +
+                     printable(target->appPath) + " is missing).\n";
         else
             notes += wouldMatch + "its browser is no longer listed.\n";
     }

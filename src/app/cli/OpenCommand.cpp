@@ -2,6 +2,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/ConfigPath.h"
 #include "core/config/ConfigJson.h"
+#include "core/text/Printable.h"
 #include "platform/linux/LinuxAppRegistry.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "services/launcher/Launcher.h"
@@ -40,7 +41,7 @@ int open(const Args& args, Io& io) {
     for (const Entry& e : config->entries)
         if (e.id == *id) entry = &e;
     if (!entry) {
-        io.err << "No entry with id " << *id << "\n";
+        io.err << "No entry with id " << printable(*id) << "\n";
         return 1;
     }
 
@@ -70,7 +71,7 @@ int open(const Args& args, Io& io) {
     });
     loop.exec();
     if (error) {
-        io.err << "Couldn't open " << entry->fullName() << "\n" << *error << "\n";
+        io.err << "Couldn't open " << printable(entry->fullName()) << "\n" << printable(*error) << "\n";
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/ConfigPath.h"
 #include "core/config/ConfigJson.h"
+#include "core/text/Printable.h"
 #include "platform/linux/LinuxAppRegistry.h"
 #include "services/discovery/BrowserDiscovery.h"
 #include "services/store/ConfigStore.h"
@@ -27,9 +28,10 @@ void printEntries(const ConfigStore& store, std::ostream& out) {
             key = "missing";
         else if (const auto found = keys.find(entry.id); found != keys.end())
             key = std::to_string(found->second);
-        out << key << std::string(key.size() < 8 ? 8 - key.size() : 1, ' ') << entry.fullName() << "  ("
-            << entry.id << ")\n";
+        out << key << std::string(key.size() < 8 ? 8 - key.size() : 1, ' ') << printable(entry.fullName())
+            << "  (" << printable(entry.id) << ")\n";
     }
+    if (store.listedEntries().empty()) out << "No entries are listed: no known browser is installed.\n";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/config/ConfigJson.h"
 #include "core/config/LaunchModeForm.h"
+#include "core/text/Printable.h"
 
 #include <cmath>
 #include <limits>
@@ -277,14 +278,15 @@ AppConfig readAppConfig(const json& value, const Path& at) {
     return config;
 }
 
-// The parser's message without the library's "[json.exception...] " prefix.
+// The parser's message without the library's "[json.exception...] " prefix. It quotes what it
+// last read, which may be any bytes of the file.
 std::string parserMessage(const json::exception& error) {
     std::string message = error.what();
     if (!message.empty() && message.front() == '[') {
         const std::size_t end = message.find("] ");
         if (end != std::string::npos) message.erase(0, end + 2);
     }
-    return message;
+    return printable(message);
 }
 
 } // namespace

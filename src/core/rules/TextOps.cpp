@@ -1,5 +1,6 @@
 #include "core/rules/TextOps.h"
 
+#include "core/text/Utf8Step.h"
 #include "core/url/LenientUrl.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace fw::text {
 
@@ -51,22 +51,6 @@ std::optional<std::string> icuLower(std::string_view run) {
 
 bool isSpace(UChar32 c) { return c >= 0 && u_isUWhiteSpace(c); }
 
-// ICU's stepping macros use C casts inside.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-UChar32 nextCodePoint(const uint8_t* bytes, int32_t& i, int32_t size) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, size, c);
-    return c;
-}
-
-UChar32 previousCodePoint(const uint8_t* bytes, int32_t start, int32_t& i) {
-    UChar32 c = 0;
-    U8_PREV(bytes, start, i, c);
-    return c;
-}
-#pragma GCC diagnostic pop
-
 } // namespace
 
 std::string lowerCased(std::string_view text) {
@@ -94,7 +78,7 @@ std::string lowerCased(std::string_view text) {
     };
     while (i < size) {
         const int32_t start = i;
-        if (nextCodePoint(bytes, i, size) < 0) {
+        if (utf8::next(bytes, i, size) < 0) {
             flushRun(start);
             out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
             runStart = i;
@@ -110,13 +94,13 @@ std::string_view trimmed(std::string_view text) {
     int32_t begin = 0;
     while (begin < size) {
         int32_t next = begin;
-        if (!isSpace(nextCodePoint(bytes, next, size))) break;
+        if (!isSpace(utf8::next(bytes, next, size))) break;
         begin = next;
     }
     int32_t end = size;
     while (end > begin) {
         int32_t previous = end;
-        if (!isSpace(previousCodePoint(bytes, begin, previous))) break;
+        if (!isSpace(utf8::previous(bytes, begin, previous))) break;
         end = previous;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));

@@ -1,6 +1,7 @@
 #include "services/discovery/ScanReport.h"
 
 #include "core/config/ConfigJson.h"
+#include "core/text/Printable.h"
 
 #include <algorithm>
 #include <sstream>
@@ -41,13 +42,13 @@ std::string scanText(const BrowserScan& scan) {
             const bool blocked =
                 std::any_of(scan.blocked.begin(), scan.blocked.end(),
                             [&](const InstalledApp& app) { return app.bundleID == *current; });
-            out << entry.browserName << " (" << entry.bundleID << ") " << entry.appPath
-                << (blocked ? "  [profile list blocked]" : "") << '\n';
+            out << printable(entry.browserName) << " (" << printable(entry.bundleID) << ") "
+                << printable(entry.appPath) << (blocked ? "  [profile list blocked]" : "") << '\n';
         }
-        out << "  " << entry.id << "\n    label \"" << entry.style.label << '"';
-        if (entry.profileName) out << ", profile \"" << *entry.profileName << '"';
-        out << ", " << describeLaunch(entry.launchMode) << ", " << (entry.isVisible ? "shown" : "hidden")
-            << '\n';
+        out << "  " << printable(entry.id) << "\n    label \"" << printable(entry.style.label) << '"';
+        if (entry.profileName) out << ", profile \"" << printable(*entry.profileName) << '"';
+        out << ", " << printable(describeLaunch(entry.launchMode)) << ", "
+            << (entry.isVisible ? "shown" : "hidden") << '\n';
     }
     return out.str();
 }

@@ -145,5 +145,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "forkwright config check: unknown option --fix\nusage: forkwright config check [FILE]\n"}),
     [](const testing::TestParamInfo<CheckCase>& row) { return row.param.name; });
 
+// Bytes from the file or the command line reach the terminal only escaped.
+TEST_F(ConfigCheck, messagesQuoteRawBytesEscaped) {
+    const std::map<std::string, std::pair<Args, std::string>> calls = {
+        {"byteInFile", {{"config", "check", (dir_ / "bytes.json").string()}, "'\"\\xFF'"}},
+        {"directionInFile", {{"config", "check", (dir_ / "direction.json").string()}, "'\"\\u202E\\xFF'"}},
+        {"unknownCommand", {{"\xFF\x1B[2J"}, "unknown command \\xFF\\u001B[2J"}},
+        {"missingFile",
+         {{"config", "check", (dir_ / "gone\xFE\n.json").string()}, "gone\\xFE\\n.json: No such"}},
+    };
+    std::ofstream(dir_ / "bytes.json", std::ios::binary) << "{\"version\": \"\xFF\"}";
+    std::ofstream(dir_ / "direction.json", std::ios::binary) << "{\"version\": \"\u202E\xFF\"}";
+    for (const auto& [name, call] : calls) {
+        std::ostringstream out;
+        std::ostringstream err;
+        Io io{out, err};
+        EXPECT_NE(run(call.first, io), 0) << name;
+        EXPECT_NE(err.str().find(call.second), std::string::npos) << name << ": " << err.str();
+        for (const char c : err.str()) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE((byte >= 0x20 && byte < 0x7F) || c == '\n')
+                << name << ": raw byte " << static_cast<int>(byte);
+        }
+    }
+}
+
 } // namespace
 } // namespace fw::cli

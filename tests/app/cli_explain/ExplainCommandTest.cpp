@@ -172,9 +172,9 @@ TEST_F(ExplainTest, HostileLinkIsExplainedWithValidJson) {
     EXPECT_EQ(json.status, 0);
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_EQ(parsed["accepted"], true);
-    // The space keeps it from parsing as an address, so no host rule applies.
-    EXPECT_EQ(parsed["decision"], "showPicker");
-    EXPECT_TRUE(parsed["entryID"].is_null());
+    // Read as a browser reads it, the junk after the host leaves the host rule in force.
+    EXPECT_EQ(parsed["decision"], "openEntry");
+    EXPECT_EQ(parsed["entryID"], "firefox-esr");
 }
 
 TEST_F(ExplainTest, UnreadableConfigGivesTheReadersMessage) {
