@@ -1,11 +1,11 @@
 #include "core/browsers/CatalogEntries.h"
 
 #include "core/browsers/BrowserCatalog.h"
+#include "core/browsers/TextLines.h"
 
 #include <charconv>
 #include <map>
 #include <memory>
-#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -15,29 +15,6 @@ namespace {
 
 icu::UnicodeString unicode(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-// The first `count` user-perceived characters of `text`.
-icu::UnicodeString leadingCharacters(std::string_view text, int count) {
-    const icu::UnicodeString whole = unicode(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return icu::UnicodeString(whole, 0, count);
-    breaks->setText(whole);
-    int32_t end = breaks->first();
-    for (int i = 0; i < count; ++i) {
-        const int32_t next = breaks->next();
-        if (next == icu::BreakIterator::DONE) break;
-        end = next;
-    }
-    return icu::UnicodeString(whole, 0, end);
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 // Whether `text` is a whole decimal integer with an optional sign that fits 64 bits.
@@ -120,7 +97,7 @@ std::string avatar(std::string_view profileName) {
         const std::string_view rest = profileName.substr(prefix.size());
         if (isInteger(rest)) return std::string(rest);
     }
-    return utf8(leadingCharacters(profileName, 1).toUpper(icu::Locale::getRoot()));
+    return upperCased(leadingCharacters(profileName, 1));
 }
 
 std::vector<Entry> entries(const InstalledApp& app, const std::vector<ChromiumProfile>& chromiumProfiles,
@@ -130,7 +107,7 @@ std::vector<Entry> entries(const InstalledApp& app, const std::vector<ChromiumPr
         const Known outside{app.bundleID,
                             app.name,
                             BrowserFamily::other,
-                            utf8(leadingCharacters(app.name, 2)),
+                            leadingCharacters(app.name, 2),
                             std::string(graphite),
                             std::nullopt,
                             {}};

@@ -57,6 +57,9 @@ bool belongsTo(const Entry& entry, const InstalledApp& app) { return entry.bundl
 
 constexpr std::string_view unreadable =
     R"(Couldn\u0027t read this, so Terminal may need Full Disk Access. Try another option in Forkwright.)";
+// The apostrophe keeps the sentence from reading as a profile folder when it is pasted back.
+constexpr std::string_view unreadableOnLinux =
+    R"(Couldn\u0027t read this. Check that the browser has run once for this user and that its profile folder is readable. Try another option in Forkwright.)";
 
 std::string macCommand(const Known& browser, const std::string& folder) {
     if (browser.family == BrowserFamily::firefox) {
@@ -96,7 +99,7 @@ std::optional<std::string> linuxCommand(const Known& browser, std::string_view i
         return prefix + R"(sed -n 's/^Name=//p' ")" + folder + R"(/profiles.ini")";
     }
     return prefix + R"py(python3 -c 'import json,sys;sys.excepthook=lambda*a:print(")py" +
-           std::string(unreadable) +
+           std::string(unreadableOnLinux) +
            R"py(");p=json.load(open(sys.argv[1],encoding="utf-8"))["profile"]["info_cache"];print("\n".join(d+" | "+(v["name"] if isinstance(v,dict) and isinstance(v.get("name"),str) else d) for d,v in p.items()))' ")py" +
            folder + R"(/Local State")";
 }

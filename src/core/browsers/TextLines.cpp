@@ -1,9 +1,11 @@
 #include "core/browsers/TextLines.h"
 
 #include <memory>
+#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 namespace fw {
@@ -111,6 +113,40 @@ bool finderLess(std::string_view a, std::string_view b) {
     const auto order = collator->compareUTF8(icu::StringPiece(a.data(), length(a)),
                                              icu::StringPiece(b.data(), length(b)), status);
     return U_SUCCESS(status) ? order == UCOL_LESS : a < b;
+}
+
+namespace {
+
+icu::UnicodeString unicodeOf(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+} // namespace
+
+std::string leadingCharacters(std::string_view text, int count) {
+    const icu::UnicodeString whole = unicodeOf(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return utf8Of(icu::UnicodeString(whole, 0, count));
+    breaks->setText(whole);
+    int32_t end = breaks->first();
+    for (int i = 0; i < count; ++i) {
+        const int32_t next = breaks->next();
+        if (next == icu::BreakIterator::DONE) break;
+        end = next;
+    }
+    return utf8Of(icu::UnicodeString(whole, 0, end));
+}
+
+std::string upperCased(std::string_view text) {
+    return utf8Of(unicodeOf(text).toUpper(icu::Locale::getRoot()));
 }
 
 } // namespace fw

@@ -104,8 +104,9 @@ TEST_F(ImportCommandRun, ChromiumCommandPrintsFolderAndNameLines) {
 
 TEST_F(ImportCommandRun, ChromiumCommandExplainsAnUnreadableList) {
     if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-    const std::string sentence =
-        "Couldn't read this, so Terminal may need Full Disk Access. Try another option in Forkwright.\n";
+    const std::string sentence = "Couldn't read this. Check that the browser has run once for this user and "
+                                 "that its profile folder is "
+                                 "readable. Try another option in Forkwright.\n";
     EXPECT_EQ(run(linuxCommand("google-chrome")), sentence); // no file
     write(".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Local State", "{not json");
     EXPECT_EQ(run(linuxCommand("com.brave.Browser")), sentence);
