@@ -16,7 +16,6 @@
 #include "services/updater/Updater.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
@@ -131,12 +130,15 @@ Updater& AppDelegate::updater() {
 
 SettingsWindowController& AppDelegate::settings() {
     if (!settingsWindow_) {
-        SettingsServices services{&store(), defaultBrowser(), loginItem(), updater(),
-                                  [this] { openTestLinkFromSettings(); }};
+        SettingsServices services{
+            &store(),  defaultBrowser(), loginItem(), updater(), [this] { openTestLinkFromSettings(); },
+            &platform_};
         settingsWindow_ = std::make_unique<SettingsWindowController>(services, settings_);
         settingsWindow_->currentVersion = QString::fromLatin1(programVersion);
         settingsWindow_->onQuit = [] { QApplication::quit(); };
-        settingsWindow_->openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        settingsWindow_->openUrl = [this](const QUrl& url) {
+            platform_.workspace().openAddress(url.toString().toStdString());
+        };
     }
     return *settingsWindow_;
 }

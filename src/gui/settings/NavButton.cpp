@@ -1,6 +1,6 @@
 #include "gui/settings/NavButton.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
@@ -32,6 +32,9 @@ void NavButton::setCurrent(bool current) {
     isCurrent_ = current;
     setFont(Fonts::sans(13, current ? QFont::Medium : QFont::Normal));
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    announceState(this, changed);
 }
 
 QColor NavButton::background() const {

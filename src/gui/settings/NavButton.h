@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
 #include "gui/settings/SettingsPage.h"
 
 namespace fw {

@@ -1,6 +1,6 @@
 #include "gui/settings/SettingsPages.h"
 
-#include "gui/settings/PageHeader.h"
+#include "gui/controls/PageHeader.h"
 #include "gui/theme/Palette.h"
 
 #include <QVBoxLayout>
@@ -32,7 +32,10 @@ PageHeader* makePageHeader(SettingsPage page) {
     return nullptr;
 }
 
-QWidget* makeSettingsPage(SettingsPage page, QWidget* parent) {
+namespace {
+
+// A page that shows only its header until its own module draws it.
+QWidget* headerOnlyPage(SettingsPage page, QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setAccessibleName(title(page));
     auto* column = new QVBoxLayout(widget);
@@ -40,6 +43,21 @@ QWidget* makeSettingsPage(SettingsPage page, QWidget* parent) {
     column->addWidget(makePageHeader(page), 0, Qt::AlignTop);
     column->addStretch();
     return widget;
+}
+
+} // namespace
+
+QWidget* makeSettingsPage(SettingsPage page, const PageServices& services, QWidget* parent) {
+    (void)services;
+    switch (page) {
+    case SettingsPage::browsers:
+        return headerOnlyPage(page, parent);
+    case SettingsPage::appearance:
+        return headerOnlyPage(page, parent);
+    case SettingsPage::rules:
+        return headerOnlyPage(page, parent);
+    }
+    return nullptr;
 }
 
 } // namespace fw

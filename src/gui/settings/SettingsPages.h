@@ -7,10 +7,12 @@
 namespace fw {
 
 class PageHeader;
+struct PageServices;
 
-// A page's header: its title and what the page is for. The page's controls join it as they
-// are built.
-QWidget* makeSettingsPage(SettingsPage page, QWidget* parent = nullptr);
+// Builds the widget of one page with the services every page gets. The one place that knows
+// which class draws which page.
+QWidget* makeSettingsPage(SettingsPage page, const PageServices& services, QWidget* parent = nullptr);
+// The header of a page that has no widget of its own yet.
 PageHeader* makePageHeader(SettingsPage page);
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "gui/settings/SettingsView.h"
 
+#include "gui/pages/PageServices.h"
 #include "gui/settings/NavButton.h"
 #include "gui/settings/SettingsPages.h"
 #include "gui/settings/SidebarControls.h"
@@ -46,7 +47,7 @@ SettingsView::SettingsView(const SettingsServices& services, QWidget* parent)
     fill(line, Palette::hairline());
     row->addWidget(makeSidebar(services));
     row->addWidget(line);
-    row->addWidget(makePageArea(), 1);
+    row->addWidget(makePageArea(services), 1);
     setPage(SettingsPage::browsers);
 }
 
@@ -76,7 +77,7 @@ QWidget* SettingsView::makeSidebar(const SettingsServices& services) {
     return sidebar_;
 }
 
-QWidget* SettingsView::makePageArea() {
+QWidget* SettingsView::makePageArea(const SettingsServices& services) {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -87,7 +88,15 @@ QWidget* SettingsView::makePageArea() {
     auto* padded = new QVBoxLayout(content);
     padded->setContentsMargins(36, 32, 36, 40);
     pages_ = new QStackedWidget(content);
-    for (SettingsPage page : allSettingsPages) pages_->addWidget(makeSettingsPage(page, pages_));
+    PageServices pageServices;
+    if (services.platform)
+        pageServices = fw::pageServices(*services.platform, services.store, services.onTestLink);
+    else {
+        pageServices.store = services.store;
+        pageServices.testLink = services.onTestLink;
+    }
+    for (SettingsPage page : allSettingsPages)
+        pages_->addWidget(makeSettingsPage(page, pageServices, pages_));
     padded->addWidget(pages_);
     scroll->setWidget(content);
     fill(scroll->viewport(), Palette::paper());

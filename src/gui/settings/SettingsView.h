@@ -18,6 +18,7 @@ class DefaultBrowserCard;
 class LoginItem;
 class LoginItemControl;
 class NavButton;
+class Platform;
 class UpdateControl;
 class Updater;
 
@@ -28,6 +29,8 @@ struct SettingsServices {
     LoginItem& loginItem;
     Updater& updater;
     std::function<void()> onTestLink = [] {};
+    // What the pages reach the system through; none while the window is only drawn.
+    Platform* platform = nullptr;
 };
 
 // The settings window's content: the sidebar, a hairline, and the current page in a scroll area.
@@ -52,7 +55,7 @@ signals:
 
 private:
     QWidget* makeSidebar(const SettingsServices& services);
-    QWidget* makePageArea();
+    QWidget* makePageArea(const SettingsServices& services);
 
     SettingsPage page_ = SettingsPage::browsers;
     QWidget* sidebar_ = nullptr;

@@ -1,7 +1,7 @@
 #include "gui/settings/SettingsWindowController.h"
 
-#include "gui/settings/FocusRing.h"
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/FocusRing.h"
+#include "gui/controls/PaintedButton.h"
 #include "gui/settings/UpdateDialog.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
 #include "services/loginitem/LoginItem.h"

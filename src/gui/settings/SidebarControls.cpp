@@ -1,8 +1,8 @@
 #include "gui/settings/SidebarControls.h"
 
-#include "gui/settings/ButtonStyles.h"
-#include "gui/settings/Checkbox.h"
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ButtonStyles.h"
+#include "gui/controls/Checkbox.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/ForkGlyph.h"
 #include "gui/theme/Palette.h"

@@ -1,6 +1,6 @@
 #include "gui/settings/UpdateDialog.h"
 
-#include "gui/settings/ButtonStyles.h"
+#include "gui/controls/ButtonStyles.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 

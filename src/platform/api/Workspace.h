@@ -56,6 +56,9 @@ public:
     // called on any thread.
     virtual std::optional<int> runAndWait(const std::string& program,
                                           const std::vector<std::string>& arguments) = 0;
+    // Opens an address (a web page, a settings page, a mailto: link) with the desktop's handler
+    // for its scheme. False when the desktop refused it at once.
+    virtual bool openAddress(const std::string& address) = 0;
     // The command the application's desktop entry runs (its Exec value after the desktop
     // file's own unescaping, field codes included); none when the file is gone or has none.
     virtual std::optional<std::string> execLine(const std::string& appPath) = 0;

@@ -18,6 +18,11 @@ std::optional<std::string> FakeDialogs::chooseApplication() {
     return next(applicationAnswers);
 }
 
+std::optional<std::string> FakeDialogs::chooseFile(const std::string& folder, const std::string& message) {
+    fileRequests.push_back({folder, message});
+    return next(fileAnswers);
+}
+
 std::optional<std::string> FakeDialogs::chooseImage() {
     ++imageRequests;
     return next(imageAnswers);

@@ -52,6 +52,9 @@ public:
     Point pointer;
     bool altHeld = false;
     std::map<std::string, QIcon> icons;
+    // Every address asked for, in order; openAddress answers `opensAddresses`.
+    std::vector<std::string> openedAddresses;
+    bool opensAddresses = true;
 
     // Everything asked for, in order. Guarded: runAndWait may be called from other threads.
     std::vector<Launch> launches() const;
@@ -76,6 +79,10 @@ public:
     Point pointerLocation() override { return pointer; }
     bool isAltHeld() override { return altHeld; }
     QIcon applicationIcon(const std::string& appPath) override;
+    bool openAddress(const std::string& address) override {
+        openedAddresses.push_back(address);
+        return opensAddresses;
+    }
 
 private:
     void record(Launch launch);

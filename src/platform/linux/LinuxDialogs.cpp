@@ -6,8 +6,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,6 +90,24 @@ std::optional<std::string> LinuxDialogs::chooseApplication() {
     const QListWidgetItem* current = list->currentItem();
     if (!current || current->isHidden()) return std::nullopt;
     return current->data(kPathRole).toString().toStdString();
+}
+
+std::optional<std::string> LinuxDialogs::chooseFile(const std::string& folder, const std::string& message) {
+    // Qt's own dialog, so the message can sit in it and hidden folders can be shown on every
+    // desktop.
+    QFileDialog dialog(nullptr, QStringLiteral("Choose a File"), QString::fromStdString(folder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!message.empty()) {
+        auto* note = new QLabel(QString::fromStdString(message), &dialog);
+        note->setWordWrap(true);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    bringToFront(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 std::optional<std::string> LinuxDialogs::chooseImage() {

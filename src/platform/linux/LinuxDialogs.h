@@ -15,6 +15,7 @@ public:
 
     std::optional<std::string> chooseApplication() override;
     std::optional<std::string> chooseImage() override;
+    std::optional<std::string> chooseFile(const std::string& folder, const std::string& message) override;
 
 private:
     AppRegistry& apps_;

@@ -5,10 +5,12 @@
 #include "platform/linux/ProcessInfo.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
@@ -237,6 +239,12 @@ QIcon LinuxWorkspace::applicationIcon(const std::string& appPath) {
     const QString icon = QString::fromStdString(desktop->icon);
     if (icon.startsWith(u'/')) return QFileInfo::exists(icon) ? QIcon(icon) : QIcon();
     return QIcon::fromTheme(icon);
+}
+
+bool LinuxWorkspace::openAddress(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) return false;
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace fw

@@ -37,6 +37,7 @@ public:
     Point pointerLocation() override;
     bool isAltHeld() override;
     QIcon applicationIcon(const std::string& appPath) override;
+    bool openAddress(const std::string& address) override;
 
 private:
     std::optional<X11Session::Window> frontWindowOf(std::int32_t pid);

@@ -1,9 +1,8 @@
-#include "GuiTestApp.h"
-#include "gui/settings/ButtonStyles.h"
-#include "gui/settings/Checkbox.h"
-#include "gui/settings/FocusRing.h"
+#include "gui/controls/ButtonStyles.h"
+#include "gui/controls/Checkbox.h"
+#include "gui/controls/FocusRing.h"
+#include "gui/controls/PageHeader.h"
 #include "gui/settings/NavButton.h"
-#include "gui/settings/PageHeader.h"
 #include "gui/settings/SettingsWindowController.h"
 #include "gui/settings/SidebarControls.h"
 #include "gui/settings/UpdateDialog.h"
@@ -12,7 +11,9 @@
 #include "services/defaultbrowser/DefaultBrowser.h"
 #include "services/loginitem/LoginItem.h"
 #include "services/updater/Updater.h"
+#include "support/GuiTestApp.h"
 
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -220,6 +221,29 @@ TEST_F(SettingsFixture, makeDefaultTurnsTheCardGreen) {
     EXPECT_EQ(card->heading()->text(), "Default browser");
     EXPECT_EQ(card->dotColor(), Palette::good());
     EXPECT_FALSE(card->makeDefaultButton()->isVisible());
+}
+
+TEST_F(SettingsFixture, sidebarIsOperableThroughAccessibility) {
+    handler.handlers["https"] = {"chromium", "Chromium"};
+    SettingsView& view = shownView();
+    const auto press = [](QWidget* widget) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(widget)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(view.navButton(SettingsPage::rules));
+    EXPECT_EQ(view.page(), SettingsPage::rules);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(view.navButton(SettingsPage::rules))->state().selected);
+
+    press(view.defaultBrowserCard()->makeDefaultButton());
+    EXPECT_EQ(view.defaultBrowserCard()->heading()->text(), "Default browser");
+
+    QAccessibleInterface* login = QAccessible::queryAccessibleInterface(view.loginItemControl()->checkbox());
+    login->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(loginItem->isEnabled());
+    EXPECT_TRUE(login->state().checked);
 }
 
 TEST_F(SettingsFixture, everyShowRefreshesTheServices) {

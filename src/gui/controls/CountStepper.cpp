@@ -1,9 +1,10 @@
-#include "gui/settings/CountStepper.h"
+#include "gui/controls/CountStepper.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
+#include <QAccessibleActionInterface>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -53,6 +54,7 @@ CountStepper::CountStepper(int value, int lowest, int highest, const QString& le
     connect(less_, &QAbstractButton::clicked, this, [this] { step(-1); });
     connect(more_, &QAbstractButton::clicked, this, [this] { step(+1); });
     updateButtons();
+    enableAccessibility();
 }
 
 void CountStepper::setValue(int value) {
@@ -60,6 +62,29 @@ void CountStepper::setValue(int value) {
     value_ = value;
     updateButtons();
     update();
+    announceValue(this, value_);
+}
+
+QStringList CountStepper::accessibleActionNames() const {
+    QStringList names;
+    if (more_->isEnabled()) names << QAccessibleActionInterface::increaseAction();
+    if (less_->isEnabled()) names << QAccessibleActionInterface::decreaseAction();
+    return names;
+}
+
+void CountStepper::doAccessibleAction(const QString& name) {
+    if (name == QAccessibleActionInterface::increaseAction()) more_->click();
+    if (name == QAccessibleActionInterface::decreaseAction()) less_->click();
+}
+
+std::optional<AccessibleControl::NumericValue> CountStepper::accessibleNumericValue() const {
+    return NumericValue{value_, lowest_, highest_};
+}
+
+void CountStepper::setAccessibleNumericValue(int value) {
+    if (value == value_) return;
+    setValue(value);
+    emit steppedByUser(value_);
 }
 
 void CountStepper::step(int delta) {

@@ -1,4 +1,4 @@
-#include "gui/settings/Checkbox.h"
+#include "gui/controls/Checkbox.h"
 
 #include "gui/theme/CheckMark.h"
 #include "gui/theme/Fonts.h"
@@ -32,6 +32,9 @@ void Checkbox::setOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    announceState(this, changed);
 }
 
 void Checkbox::addAccessibleState(QAccessible::State& state) const {

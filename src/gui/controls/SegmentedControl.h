@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -33,7 +33,7 @@ private:
 
 // A row of segments, one per option, on a sidebar-coloured track; the selected one is white
 // and raised. The selection is an index into the options, -1 when it matches none of them.
-class SegmentedControl : public QWidget {
+class SegmentedControl : public QWidget, public AccessibleControl {
     Q_OBJECT
     Q_PROPERTY(int selection READ selection WRITE setSelection NOTIFY selectedByUser)
 
@@ -53,6 +53,12 @@ public:
         return -1;
     }
 
+    // A tab list whose value is the selected title; assistive technology can set the index.
+    QAccessible::Role accessibleRole() const override { return QAccessible::PageTabList; }
+    QString accessibleValue() const override;
+    std::optional<NumericValue> accessibleNumericValue() const override;
+    void setAccessibleNumericValue(int index) override;
+
 signals:
     void selectedByUser(int index);
 
@@ -60,6 +66,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void select(int index);
+
     std::vector<Segment*> segments_;
     int selection_ = -1;
 };

@@ -1,17 +1,22 @@
-#include "GuiTestApp.h"
-#include "gui/settings/BoxedField.h"
-#include "gui/settings/ButtonStyles.h"
-#include "gui/settings/Checkbox.h"
-#include "gui/settings/CountStepper.h"
-#include "gui/settings/FocusRing.h"
-#include "gui/settings/PageHeader.h"
-#include "gui/settings/RadioRow.h"
-#include "gui/settings/SegmentedControl.h"
-#include "gui/settings/SmallControls.h"
+#include "gui/controls/AccessibleControl.h"
+#include "gui/controls/BoxedField.h"
+#include "gui/controls/ButtonStyles.h"
+#include "gui/controls/Checkbox.h"
+#include "gui/controls/ControlSymbols.h"
+#include "gui/controls/CountStepper.h"
+#include "gui/controls/FocusRing.h"
+#include "gui/controls/PageHeader.h"
+#include "gui/controls/RadioRow.h"
+#include "gui/controls/SegmentedControl.h"
+#include "gui/controls/SmallControls.h"
 #include "gui/theme/Palette.h"
+#include "support/GuiTestApp.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -270,6 +275,204 @@ TEST_F(ControlsTest, focusRingFollowsTabButNotClicks) {
     focused->clearFocus();
     EXPECT_EQ(ring->target(), nullptr);
     EXPECT_FALSE(ring->isVisible());
+}
+
+// Collects what the controls announce to assistive technology while it lives.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents() {
+        AccessibleControl::announcementWatcher = [this](QAccessibleEvent& event) {
+            received_.emplace_back(event.object(), event.type());
+        };
+    }
+    ~AccessibilityEvents() { AccessibleControl::announcementWatcher = nullptr; }
+
+    // The events of `type` about `object`.
+    int count(QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(std::count(received_.begin(), received_.end(), std::make_pair(object, type)));
+    }
+
+private:
+    std::vector<std::pair<QObject*, QAccessible::Event>> received_;
+};
+
+QStringList actionsOf(QWidget* widget) { return accessible(widget)->actionInterface()->actionNames(); }
+void act(QWidget* widget, const QString& name) { accessible(widget)->actionInterface()->doAction(name); }
+
+TEST_F(ControlsTest, buttonsAndTabsArePressedThroughAccessibility) {
+    StyledButton button("Make default", PrimaryButtonStyle{28});
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    ASSERT_TRUE(actionsOf(&button).contains(QAccessibleActionInterface::pressAction()));
+    act(&button, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+
+    button.setEnabled(false);
+    EXPECT_FALSE(actionsOf(&button).contains(QAccessibleActionInterface::pressAction()));
+    act(&button, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1) << "a disabled button cannot be pressed this way either";
+
+    SegmentedControl tabs({"Grid", "List"}, 0);
+    QSignalSpy selected(&tabs, &SegmentedControl::selectedByUser);
+    EXPECT_EQ(accessible(tabs.segment(1))->role(), QAccessible::PageTab);
+    act(tabs.segment(1), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs.selection(), 1);
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_TRUE(accessible(tabs.segment(1))->state().selected);
+}
+
+TEST_F(ControlsTest, checkboxesAndRadioRowsToggleThroughAccessibilityAndAnnounceIt) {
+    AccessibilityEvents events;
+    Checkbox box("Open at login");
+    QSignalSpy toggled(&box, &Checkbox::toggledByUser);
+    ASSERT_EQ(actionsOf(&box).first(), QAccessibleActionInterface::toggleAction());
+    act(&box, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box.isOn());
+    ASSERT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(accessible(&box)->state().checked);
+    EXPECT_EQ(events.count(&box, QAccessible::StateChanged), 1);
+    box.setOn(true);
+    EXPECT_EQ(events.count(&box, QAccessible::StateChanged), 1) << "no change, nothing announced";
+    box.setOn(false);
+    EXPECT_EQ(events.count(&box, QAccessible::StateChanged), 2)
+        << "a change made by the program is announced too";
+
+    RadioRow row("Near the pointer");
+    QSignalSpy clicked(&row, &QAbstractButton::clicked);
+    ASSERT_TRUE(actionsOf(&row).contains(QAccessibleActionInterface::toggleAction()));
+    act(&row, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(clicked.count(), 1) << "the caller decides what is on";
+    row.setOn(true);
+    EXPECT_TRUE(accessible(&row)->state().checked);
+    EXPECT_EQ(events.count(&row, QAccessible::StateChanged), 1);
+}
+
+TEST_F(ControlsTest, stepperIncreasesAndDecreasesThroughAccessibilityWithinItsRange) {
+    AccessibilityEvents events;
+    CountStepper stepper(5, 1, 6, "Fewer columns", "More columns");
+    QSignalSpy stepped(&stepper, &CountStepper::steppedByUser);
+    QAccessibleInterface* face = accessible(&stepper);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    EXPECT_EQ(face->text(QAccessible::Value), "5");
+
+    act(&stepper, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(stepper.value(), 6);
+    EXPECT_FALSE(actionsOf(&stepper).contains(QAccessibleActionInterface::increaseAction())) << "at the top";
+    act(&stepper, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(stepper.value(), 6);
+    act(&stepper, QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(stepper.value(), 5);
+    EXPECT_EQ(stepped.count(), 2);
+    EXPECT_EQ(events.count(&stepper, QAccessible::ValueChanged), 2);
+
+    QAccessibleValueInterface* value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 6);
+    value->setCurrentValue(2);
+    EXPECT_EQ(stepper.value(), 2);
+    EXPECT_EQ(stepped.count(), 3);
+    value->setCurrentValue(40);
+    EXPECT_EQ(stepper.value(), 2) << "a value outside the range is refused";
+}
+
+TEST_F(ControlsTest, segmentedControlSelectionIsSettableThroughAccessibility) {
+    AccessibilityEvents events;
+    SegmentedControl control({"Grid", "List", "Compact"}, -1);
+    QSignalSpy selected(&control, &SegmentedControl::selectedByUser);
+    QAccessibleInterface* face = accessible(&control);
+    EXPECT_EQ(face->role(), QAccessible::PageTabList);
+    EXPECT_EQ(face->text(QAccessible::Value), "");
+    ASSERT_NE(face->valueInterface(), nullptr);
+    face->valueInterface()->setCurrentValue(2);
+    EXPECT_EQ(control.selection(), 2);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(face->text(QAccessible::Value), "Compact");
+    EXPECT_EQ(events.count(&control, QAccessible::ValueChanged), 1);
+    EXPECT_EQ(events.count(control.segment(2), QAccessible::StateChanged), 1);
+    face->valueInterface()->setCurrentValue(3);
+    EXPECT_EQ(control.selection(), 2) << "no such segment";
+}
+
+TEST_F(ControlsTest, gripDotsAndCardFramesAreLeftOutOfTheAccessibilityTree) {
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->addWidget(new GripDots);
+    layout->addWidget(new Checkbox("Enable rule", true));
+    QAccessibleInterface* face = accessible(&row);
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::CheckBox);
+
+    auto* label = new QLabel("Inside");
+    std::unique_ptr<Card> wrapped(card(label, 0));
+    ASSERT_EQ(accessible(wrapped.get())->childCount(), 1);
+    EXPECT_EQ(accessible(wrapped.get())->child(0)->object(), label);
+}
+
+TEST_F(ControlsTest, cardClipsItsContentToTheRoundedShape) {
+    QWidget page;
+    QPalette colors = page.palette();
+    colors.setColor(QPalette::Window, Palette::paper());
+    page.setPalette(colors);
+    page.setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(&page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    // A row that fills its whole rectangle, as a highlighted first or last row does.
+    auto* content = new QWidget;
+    content->setFixedSize(200, 80);
+    content->setAutoFillBackground(true);
+    QPalette black = content->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    content->setPalette(black);
+    Card* wrapped = card(content, 0);
+    layout->addWidget(wrapped);
+    page.adjustSize();
+    const QImage image = page.grab().toImage();
+    const QPoint origin = wrapped->geometry().topLeft();
+
+    EXPECT_EQ(QColor(image.pixel(origin + QPoint(1, 1))), Palette::paper())
+        << "the corner shows what is behind";
+    EXPECT_EQ(QColor(image.pixel(origin + QPoint(199, 79) - QPoint(1, 1))), Palette::paper());
+    EXPECT_EQ(QColor(image.pixel(origin + QPoint(100, 40))), QColor(Qt::black))
+        << "the middle is the content";
+    EXPECT_NE(QColor(image.pixel(origin + QPoint(100, 0))), QColor(Qt::black))
+        << "the border is drawn over it";
+}
+
+TEST_F(ControlsTest, styledButtonMakesRoomForItsSymbol) {
+    StyledButton plain("Rescan browsers", GhostButtonStyle{34});
+    StyledButton withSymbol("Rescan browsers", GhostButtonStyle{34});
+    withSymbol.setSymbol("arrow.clockwise");
+    EXPECT_EQ(withSymbol.sizeHint().width(), plain.sizeHint().width() + 13 + 6);
+    EXPECT_EQ(withSymbol.accessibleName(), "Rescan browsers");
+
+    // Every named symbol draws something, in the colour asked for; an unknown one draws nothing.
+    for (const QString& name : controlSymbolNames()) {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintControlSymbol(painter, name, QRectF(0, 0, 32, 32), 32, Qt::red);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(inked, 10) << name.toStdString();
+    }
+    EXPECT_TRUE(isControlSymbol("trash"));
+    EXPECT_FALSE(isControlSymbol("macwindow"));
+}
+
+TEST_F(ControlsTest, pageHeaderDetailHasThreePointsBetweenLines) {
+    const QString detail = QString("Checked from top to bottom. ").repeated(12);
+    PageHeader header("Rules", detail);
+    QLabel plain;
+    plain.setWordWrap(true);
+    plain.setFont(header.detailLabel()->font());
+    plain.setText(detail);
+    const int width = 400;
+    const int lines = plain.heightForWidth(width) / plain.fontMetrics().lineSpacing();
+    ASSERT_GE(lines, 3);
+    // Qt adds the distance after the last line too, where the page's own spacing follows anyway.
+    EXPECT_EQ(header.detailLabel()->heightForWidth(width) - plain.heightForWidth(width), 3 * lines);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/settings/AccessibleControl.h"
+#include "gui/controls/AccessibleControl.h"
 
 #include <QAbstractButton>
 
@@ -17,6 +17,9 @@ public:
 
     bool isHovered() const { return isHovered_; }
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    // Pressing through assistive technology clicks the button.
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
     // Corner radius of the keyboard focus ring drawn 2 points outside the button.
     virtual qreal focusRingRadius() const { return 10; }
 

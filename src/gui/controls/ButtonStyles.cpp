@@ -1,6 +1,7 @@
-#include "gui/settings/ButtonStyles.h"
+#include "gui/controls/ButtonStyles.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
+#include "gui/controls/ControlSymbols.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr qreal cornerRadius = 8;
 constexpr int fontSize = 13;
+constexpr qreal symbolSize = 13;
+constexpr int symbolSpacing = 6;
 
 int heightOf(const ButtonStyle& style) {
     return std::visit([](const auto& s) { return s.height; }, style);
@@ -50,10 +53,19 @@ ButtonLook StyledButton::currentLook() const {
     return std::visit([this](const auto& s) { return s.look(isHovered(), isDown()); }, style_);
 }
 
+void StyledButton::setSymbol(const QString& name) {
+    if (name == symbol_) return;
+    symbol_ = name;
+    updateGeometry();
+    update();
+}
+
 QSize StyledButton::sizeHint() const {
     const ButtonLook look = currentLook();
-    const int textWidth = QFontMetrics(look.font).horizontalAdvance(text());
-    return {textWidth + 2 * look.horizontalPadding, heightOf(style_)};
+    int contentWidth = QFontMetrics(look.font).horizontalAdvance(text());
+    if (!symbol_.isEmpty())
+        contentWidth += static_cast<int>(symbolSize) + (text().isEmpty() ? 0 : symbolSpacing);
+    return {contentWidth + 2 * look.horizontalPadding, heightOf(style_)};
 }
 
 void StyledButton::paintEvent(QPaintEvent*) {
@@ -65,8 +77,19 @@ void StyledButton::paintEvent(QPaintEvent*) {
     if (look.border) strokeRoundedInside(painter, box, cornerRadius, *look.border, 1);
     painter.setFont(look.font);
     painter.setPen(look.text);
-    painter.drawText(box.adjusted(look.horizontalPadding, 0, -look.horizontalPadding, 0), Qt::AlignCenter,
-                     text());
+    QRectF content = box.adjusted(look.horizontalPadding, 0, -look.horizontalPadding, 0);
+    if (!symbol_.isEmpty()) {
+        // The symbol and the label are centred together as one group.
+        const qreal textWidth = QFontMetricsF(look.font).horizontalAdvance(text());
+        const qreal groupWidth = symbolSize + (text().isEmpty() ? 0 : symbolSpacing + textWidth);
+        const qreal left = content.center().x() - groupWidth / 2;
+        paintControlSymbol(painter, symbol_, QRectF(left, box.top(), symbolSize, box.height()), symbolSize,
+                           look.text, look.font.weight() >= QFont::Medium ? 1.3 : 1);
+        content.setLeft(left + symbolSize + symbolSpacing);
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text());
+        return;
+    }
+    painter.drawText(content, Qt::AlignCenter, text());
 }
 
 } // namespace fw

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
+
+#include <QAccessibleActionInterface>
 
 namespace fw {
 
@@ -23,6 +25,9 @@ public:
     QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
     QString accessibleValue() const override { return isOn_ ? "On" : "Off"; }
     void addAccessibleState(QAccessible::State& state) const override;
+    QStringList accessibleActionNames() const override {
+        return {QAccessibleActionInterface::toggleAction()};
+    }
 
 signals:
     // The user clicked: `on` is the new value, already shown.

@@ -10,7 +10,7 @@ namespace fw::test {
 // tearing it down among the other static objects at exit crashes.
 inline QApplication& guiApp() {
     static int argc = 1;
-    static char name[] = "test_gui_settings";
+    static char name[] = "forkwright_gui_test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     static const bool fonts = Fonts::load();

@@ -1,4 +1,4 @@
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "gui/settings/SegmentedControl.h"
+#include "gui/controls/SegmentedControl.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
@@ -31,6 +31,9 @@ void Segment::setSelected(bool selected) {
     setFont(Fonts::sans(12, selected ? QFont::DemiBold : QFont::Normal));
     updateGeometry();
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    announceState(this, changed);
 }
 
 void Segment::addAccessibleState(QAccessible::State& state) const {
@@ -73,14 +76,32 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int selection, QWi
         });
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setSelection(selection);
+    enableAccessibility();
+    select(selection);
 }
 
 void SegmentedControl::setSelection(int index) {
+    const int before = selection_;
+    select(index);
+    if (selection_ != before) announceValue(this, accessibleValue());
+}
+
+void SegmentedControl::select(int index) {
     if (index < 0 || index >= count()) index = -1;
     selection_ = index;
     for (int i = 0; i < count(); ++i) segment(i)->setSelected(i == index);
 }
+
+QString SegmentedControl::accessibleValue() const {
+    return selection_ < 0 ? QString() : segment(selection_)->text();
+}
+
+std::optional<AccessibleControl::NumericValue> SegmentedControl::accessibleNumericValue() const {
+    if (count() == 0) return std::nullopt;
+    return NumericValue{selection_, 0, count() - 1};
+}
+
+void SegmentedControl::setAccessibleNumericValue(int index) { segment(index)->click(); }
 
 void SegmentedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);

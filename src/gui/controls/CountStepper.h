@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ protected:
 // "−", the value in mono digits, "+". Each step moves the value by one; the buttons are
 // enabled only while the step stays toward the range. A value outside the range is left as it
 // is until the user steps it.
-class CountStepper : public QWidget {
+class CountStepper : public QWidget, public AccessibleControl {
     Q_OBJECT
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY steppedByUser)
 
@@ -33,6 +33,15 @@ public:
     void setValue(int value);
     StepButton* lessButton() const { return less_; }
     StepButton* moreButton() const { return more_; }
+
+    // A spin box for assistive technology: increase and decrease act like the buttons, and a
+    // value set within the range counts as the user's.
+    QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
+    QString accessibleValue() const override { return QString::number(value_); }
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
+    std::optional<NumericValue> accessibleNumericValue() const override;
+    void setAccessibleNumericValue(int value) override;
 
 signals:
     void steppedByUser(int value);

@@ -1,6 +1,6 @@
-#include "gui/settings/BoxedField.h"
+#include "gui/controls/BoxedField.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 

@@ -1,6 +1,6 @@
-#include "gui/settings/PageHeader.h"
+#include "gui/controls/PageHeader.h"
 
-#include "gui/settings/ControlPaint.h"
+#include "gui/controls/ControlPaint.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
@@ -23,7 +23,11 @@ PageHeader::PageHeader(const QString& title, const QString& detail, QWidget* par
     muted.setColor(QPalette::WindowText, Palette::muted());
     detail_->setPalette(muted);
     detail_->setTextFormat(Qt::RichText);
-    detail_->setText(detail);
+    // Qt's rich text takes the extra space between lines as a line distance.
+    detail_->setText(
+        QString("<div style=\"line-height: %1px; -qt-line-height-type: line-distance;\">%2</div>")
+            .arg(detailLineSpacing)
+            .arg(detail));
     detail_->setWordWrap(true);
     detail_->setAccessibleName(QTextDocumentFragment::fromHtml(detail).toPlainText());
     column->addWidget(title_);

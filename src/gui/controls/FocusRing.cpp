@@ -1,7 +1,7 @@
-#include "gui/settings/FocusRing.h"
+#include "gui/controls/FocusRing.h"
 
-#include "gui/settings/ControlPaint.h"
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/ControlPaint.h"
+#include "gui/controls/PaintedButton.h"
 #include "gui/theme/Palette.h"
 
 #include <QApplication>

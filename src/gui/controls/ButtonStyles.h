@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
 
 #include <QColor>
 #include <QFont>
@@ -45,6 +45,9 @@ public:
     StyledButton(const QString& text, ButtonStyle style, QWidget* parent = nullptr);
 
     ButtonLook currentLook() const;
+    // A symbol of ControlSymbols.h drawn before the label in the label's colour; empty for none.
+    const QString& symbol() const { return symbol_; }
+    void setSymbol(const QString& name);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -53,6 +56,7 @@ protected:
 
 private:
     ButtonStyle style_;
+    QString symbol_;
 };
 
 } // namespace fw

@@ -1,4 +1,6 @@
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
+
+#include <QAccessibleActionInterface>
 
 namespace fw {
 
@@ -8,6 +10,12 @@ PaintedButton::PaintedButton(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
+
+QStringList PaintedButton::accessibleActionNames() const {
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void PaintedButton::doAccessibleAction(const QString&) { click(); }
 
 void PaintedButton::enterEvent(QEnterEvent* event) {
     setHovered(true);

@@ -1,4 +1,4 @@
-#include "gui/settings/RadioRow.h"
+#include "gui/controls/RadioRow.h"
 
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
@@ -27,6 +27,10 @@ void RadioRow::setOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.selected = true;
+    announceState(this, changed);
 }
 
 void RadioRow::addAccessibleState(QAccessible::State& state) const {

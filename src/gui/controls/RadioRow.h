@@ -1,6 +1,8 @@
 #pragma once
 
-#include "gui/settings/PaintedButton.h"
+#include "gui/controls/PaintedButton.h"
+
+#include <QAccessibleActionInterface>
 
 namespace fw {
 
@@ -19,6 +21,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
     QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
     void addAccessibleState(QAccessible::State& state) const override;
+    QStringList accessibleActionNames() const override {
+        return {QAccessibleActionInterface::toggleAction()};
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

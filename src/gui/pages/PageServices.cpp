@@ -1,0 +1,30 @@
+#include "gui/pages/PageServices.h"
+
+#include "platform/api/Dialogs.h"
+#include "platform/api/Platform.h"
+
+namespace fw {
+
+PageServices pageServices(Platform& platform, ConfigStore* store, std::function<void()> testLink) {
+    PageServices services;
+    services.store = store;
+    services.testLink = std::move(testLink);
+    services.openAddress = [&platform](const std::string& address) {
+        return platform.workspace().openAddress(address);
+    };
+    services.chooseApplication = [&platform]() -> std::optional<DesktopApp> {
+        const std::optional<std::string> path = platform.dialogs().chooseApplication();
+        if (!path) return std::nullopt;
+        return platform.apps().find(*path);
+    };
+    services.chooseFile = [&platform](const std::string& folder, const std::string& message) {
+        return platform.dialogs().chooseFile(folder, message);
+    };
+    services.runningApplications = [&platform] { return platform.workspace().runningApplications(); };
+    services.applicationIcon = [&platform](const std::string& appPath) {
+        return platform.workspace().applicationIcon(appPath);
+    };
+    return services;
+}
+
+} // namespace fw
