@@ -1,6 +1,13 @@
 #include "app/cli/Cli.h"
 
+#include "app/cli/ClosestCommand.h"
+#include "app/handoff/HandoffRequest.h"
+#include "app/handoff/LinkArgument.h"
+#include "app/shell/ProgramInfo.h"
 #include "core/text/Printable.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace fw::cli {
 
@@ -32,25 +39,95 @@ const Command* find(const Args& args, std::size_t& words) {
     return best;
 }
 
+// Also the source of the manual page (help2man): its headings become the page's sections.
 void printHelp(std::ostream& out) {
-    out << "usage: forkwright [URL...]\n"
-           "       forkwright <command> [arguments]\n\n"
-           "Without a command, Forkwright runs in the tray and routes the given links.\n\n"
+    out << "Usage: forkwright [OPTION...] [URL...]\n"
+           "  or:  forkwright COMMAND [ARGUMENT...]\n"
+           "Open every link in the right browser and profile.\n\n"
+           "Without a command, Forkwright runs in the tray (or hands the links to the copy already\n"
+           "running) and routes each URL by your rules, or shows the picker. A URL is an http, https\n"
+           "or file link, or the path of an existing file; any other word is refused.\n\n"
+           "Options:\n"
+           "  --settings        open the settings window\n"
+           "  --test-link       show the picker for a test link\n"
+           "  --make-default    make Forkwright the default web browser\n"
+           "  --at-login        start quietly in the tray, as the desktop session does at login\n"
+           "  -h, --help        show this help and exit\n"
+           "  -V, --version     show the version and exit\n\n"
            "Commands:\n";
     for (const Command& command : commands()) {
         out << "  forkwright " << command.name;
         if (!command.synopsis.empty()) out << ' ' << command.synopsis;
         out << "\n      " << command.summary << '\n';
     }
+    out << "\nEach command takes --help for its own usage.\n\n"
+           "Files:\n"
+           "  $XDG_CONFIG_HOME/Forkwright/config.json\n"
+           "      the configuration: browser entries, picker appearance and rules\n"
+           "      (~/.config/Forkwright/config.json when XDG_CONFIG_HOME is unset)\n"
+           "  $XDG_CONFIG_HOME/Forkwright/config.unreadable.json\n"
+           "      a configuration file that could not be read, set aside\n"
+           "  $XDG_CONFIG_HOME/Forkwright/Images\n"
+           "      images chosen for entries\n"
+           "  $XDG_CONFIG_HOME/Forkwright/Forkwright.conf\n"
+           "      the settings window's place and size, and the update settings\n"
+           "  $XDG_CONFIG_HOME/autostart/app.forkwright.Forkwright.desktop\n"
+           "      present while \"Open at login\" is on\n\n"
+           "Environment:\n"
+           "  XDG_CONFIG_HOME   where the configuration lives (default ~/.config)\n"
+           "  XDG_DATA_HOME, XDG_DATA_DIRS\n"
+           "                    where desktop entries of browsers are looked for\n"
+           "  HOME              the home folder, for the defaults above and browser profiles\n"
+           "  DISPLAY, WAYLAND_DISPLAY\n"
+           "                    the display; on Wayland Forkwright runs through XWayland\n"
+           "  QT_QPA_PLATFORM   the window system plugin; left alone when set\n"
+           "  XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID\n"
+           "                    passed on, so the browser that opens a link may take the focus\n"
+           "  FORKWRIGHT_PROGRAM\n"
+           "                    the full program to run in place of the installed one\n\n"
+           "Exit status:\n"
+           "  0   success\n"
+           "  1   the command failed (an unreadable file, an unknown entry, a failed launch)\n"
+           "  2   a mistyped command, an unknown option or a bad argument\n"
+           "  127 the full program could not be run\n";
 }
+
+std::vector<std::string> commandWords() {
+    std::vector<std::string> words;
+    for (const Command& command : commands()) {
+        const std::string first = command.name.substr(0, command.name.find(' '));
+        if (std::find(words.begin(), words.end(), first) == words.end()) words.push_back(first);
+    }
+    return words;
+}
+
+int refuseWord(const std::string& word, Io& io) {
+    if (handoff::hasUriScheme(word)) {
+        io.err << "forkwright: cannot open \"" << printable(word) << '"'
+               << ": only http, https and file links are opened\n";
+    } else {
+        io.err << "forkwright: unknown command \"" << printable(word) << "\"\n";
+        if (const auto closest = closestCommand(word, commandWords()))
+            io.err << "Did you mean \"forkwright " << *closest << "\"?\n";
+    }
+    io.err << "Run \"forkwright --help\" to see every command.\n";
+    return 2;
+}
+
+bool isVersion(const std::string& arg) { return arg == "--version" || arg == "-V"; }
 
 } // namespace
 
 bool isCommand(const Args& args) {
     if (args.empty()) return false;
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return true;
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help" || isVersion(args[0])) return true;
     std::size_t words = 0;
-    return find(args, words) != nullptr;
+    if (find(args, words)) return true;
+    // A first word that is neither an option nor a link is a mistyped command: refused here,
+    // before anything starts.
+    std::error_code error;
+    const std::string workingDirectory = std::filesystem::current_path(error).string();
+    return args[0].empty() || (args[0][0] != '-' && !handoff::linkArgument(args[0], workingDirectory));
 }
 
 int run(const Args& args, Io& io) {
@@ -58,13 +135,13 @@ int run(const Args& args, Io& io) {
         printHelp(io.out);
         return args.empty() ? 2 : 0;
     }
+    if (isVersion(args[0])) {
+        io.out << "forkwright " << programVersion << '\n';
+        return 0;
+    }
     std::size_t words = 0;
     const Command* command = find(args, words);
-    if (!command) {
-        io.err << "forkwright: unknown command " << printable(args[0]) << "\n";
-        printHelp(io.err);
-        return 2;
-    }
+    if (!command) return refuseWord(args[0], io);
     const Args rest(args.begin() + static_cast<std::ptrdiff_t>(words), args.end());
     for (const std::string& arg : rest) {
         if (arg == "--help" || arg == "-h") {

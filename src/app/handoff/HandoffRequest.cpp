@@ -1,29 +1,14 @@
 #include "app/handoff/HandoffRequest.h"
 
+#include "app/handoff/LinkArgument.h"
+
 #include <cctype>
-#include <filesystem>
 
 namespace fw::handoff {
 
 namespace {
 
 bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Percent-encodes what may not stand in a file URI path.
-std::string fileUri(const std::string& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            uri.push_back(static_cast<char>(c));
-        } else {
-            uri.push_back('%');
-            uri.push_back(hex[c >> 4]);
-            uri.push_back(hex[c & 0x0F]);
-        }
-    }
-    return uri;
-}
 
 } // namespace
 
@@ -54,14 +39,12 @@ HandoffRequest classify(const std::vector<std::string>& args, const std::string&
         return request;
     }
     for (const std::string& arg : args) {
-        if (hasUriScheme(arg)) {
-            request.uris.push_back(arg);
-        } else if (!arg.empty() && arg[0] != '-' && std::filesystem::exists(arg)) {
-            request.uris.push_back(fileUri(arg[0] == '/' ? arg : workingDirectory + "/" + arg));
-        } else {
-            // A command word or an option: the full program handles it.
-            return HandoffRequest{};
-        }
+        // A bare word may be a command as well as a file of that name; only the full program
+        // knows the commands. A word with a slash never names one.
+        const bool mayBeCommand = !hasUriScheme(arg) && arg.find('/') == std::string::npos;
+        const auto link = mayBeCommand ? std::nullopt : linkArgument(arg, workingDirectory);
+        if (!link) return HandoffRequest{}; // the full program runs it, or refuses it
+        request.uris.push_back(*link);
     }
     request.kind = HandoffRequest::Kind::open;
     return request;

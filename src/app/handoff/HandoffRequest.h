@@ -18,9 +18,9 @@ struct HandoffRequest {
     std::vector<std::string> uris;
 };
 
-// Classifies the arguments (without the program name). Existing files become file URIs
-// (relative ones resolved against `workingDirectory`); anything with a URI scheme is passed on
-// as written.
+// Classifies the arguments (without the program name). Links are handed over only when every
+// argument is one: an http, https or file link as written, or a path with a slash to an existing
+// file (relative ones resolved against `workingDirectory`) as its file link.
 HandoffRequest classify(const std::vector<std::string>& args, const std::string& workingDirectory);
 
 // True when `text` starts with an RFC 3986 scheme followed by ':'.

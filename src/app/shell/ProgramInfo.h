@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/shell/Version.h"
+
 #include <string>
 
 namespace fw {
-
-inline constexpr const char* programVersion = "0.1.0";
 
 // $HOME, or the password database's home folder when HOME is unset.
 std::string homeDirectory();

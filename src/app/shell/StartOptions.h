@@ -12,9 +12,11 @@ struct StartOptions {
     bool testLink = false;     // --test-link
     bool makeDefault = false;  // --make-default
     bool dbusService = false;  // --dbus-service: started by the session bus for a request that follows
+    // http, https and file links; paths to existing files given as their file links.
     std::vector<std::string> links;
 
-    // Reads the program's arguments (without the program name); false on an unknown option.
+    // Reads the program's arguments (without the program name); false on an unknown option or
+    // a word that is not a link.
     static bool parse(const std::vector<std::string>& args, StartOptions& options, std::string& error);
 };
 

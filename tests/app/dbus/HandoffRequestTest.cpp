@@ -25,18 +25,22 @@ TEST_P(ClassifyTest, Classifies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Args, ClassifyTest,
-    ::testing::Values(Case{"nothing", {}, Kind::activate, {}},
-                      Case{"settings", {"--settings"}, Kind::settings, {}},
-                      Case{"testLink", {"--test-link"}, Kind::testLink, {}},
-                      Case{"links",
-                           {"https://a.example/x y", "mailto:me@example.org"},
-                           Kind::open,
-                           {"https://a.example/x y", "mailto:me@example.org"}},
-                      Case{"existingFile", {"/etc/hostname"}, Kind::open, {"file:///etc/hostname"}},
-                      Case{"command", {"explain", "https://a.example"}, Kind::runProgram, {}},
-                      Case{"optionWithLink", {"--at-login"}, Kind::runProgram, {}},
-                      Case{"helpFlag", {"--help"}, Kind::runProgram, {}},
-                      Case{"missingPath", {"no-such-file.html"}, Kind::runProgram, {}}),
+    ::testing::Values(
+        Case{"nothing", {}, Kind::activate, {}}, Case{"settings", {"--settings"}, Kind::settings, {}},
+        Case{"testLink", {"--test-link"}, Kind::testLink, {}},
+        Case{"links",
+             {"https://a.example/x y", "FILE:///tmp/a"},
+             Kind::open,
+             {"https://a.example/x y", "FILE:///tmp/a"}},
+        // The full program refuses what it does not open.
+        Case{"otherScheme", {"https://a.example", "mailto:me@example.org"}, Kind::runProgram, {}},
+        Case{"existingFile", {"/etc/hostname"}, Kind::open, {"file:///etc/hostname"}},
+        // A bare word may be a command as well as a file of that name.
+        Case{"bareWord", {"hostname"}, Kind::runProgram, {}},
+        Case{"command", {"explain", "https://a.example"}, Kind::runProgram, {}},
+        Case{"optionWithLink", {"--at-login"}, Kind::runProgram, {}},
+        Case{"helpFlag", {"--help"}, Kind::runProgram, {}},
+        Case{"missingPath", {"no-such-file.html"}, Kind::runProgram, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HasUriScheme, FollowsTheSchemeGrammar) {
