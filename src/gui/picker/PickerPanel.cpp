@@ -16,6 +16,10 @@ PickerPanel::PickerPanel()
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle("Forkwright");
+    // Its own name and role, so screen readers, window-manager rules and tests can tell the
+    // picker from the settings window (both carry the program's title and window class).
+    setAccessibleName(accessibleWindowName);
+    setWindowRole(windowRoleName);
     m_translucent = Backdrop::apply(*this);
 }
 

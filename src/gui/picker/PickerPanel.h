@@ -12,6 +12,10 @@ class PickerView;
 class PickerPanel final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr const char* accessibleWindowName = "Forkwright picker";
+    // WM_WINDOW_ROLE on X11.
+    static constexpr const char* windowRoleName = "picker";
+
     PickerPanel();
 
     // Puts the view in as the whole content and sizes the panel to it.

@@ -10,6 +10,7 @@
 #include "services/launcher/Launcher.h"
 #include "services/store/ConfigStore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyleHints>
@@ -108,6 +109,21 @@ TEST_F(PickerControllerTest, QueuedLinksShowInArrivalOrderWithoutGivingFocusBack
     }
     EXPECT_FALSE(controller.isShowing());
     EXPECT_EQ(workspace.activations, (std::vector<std::int32_t>{sourcePID}));
+}
+
+TEST_F(PickerControllerTest, PickerWindowHasItsOwnNameAndRole) {
+    controller.present(link("https://one.example/"), std::nullopt, std::nullopt);
+    PickerPanel* panel = controller.panel();
+    ASSERT_TRUE(panel && panel->isWindow());
+    EXPECT_EQ(panel->windowRole(), "picker");
+    // Screen readers meet the windows as the application's children.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    QStringList names;
+    for (int i = 0; i < application->childCount(); ++i)
+        if (QAccessibleInterface* child = application->child(i); child && child->object() == panel)
+            names << child->text(QAccessible::Name);
+    EXPECT_EQ(names, QStringList{"Forkwright picker"});
 }
 
 TEST_F(PickerControllerTest, FocusGoesBackOnlyAfterEscapeWhileActive) {
