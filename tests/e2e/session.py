@@ -222,7 +222,9 @@ class Session:
     # -- the display -----------------------------------------------------------------------------
     def _start_display(self):
         read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        # FW_E2E_SCREEN: the screen's size, for tests of small screens.
+        size = os.environ.get("FW_E2E_SCREEN", "1280x800")
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
                    pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:

@@ -3,6 +3,7 @@
 #include "gui/controls/FocusRing.h"
 #include "gui/controls/PaintedButton.h"
 #include "gui/settings/UpdateDialog.h"
+#include "gui/settings/WindowFit.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
 #include "services/loginitem/LoginItem.h"
 #include "services/store/ConfigStore.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +19,17 @@
 #include <QVBoxLayout>
 
 namespace fw {
+
+namespace {
+
+// The usable area of the screen with the pointer, where a new window opens.
+QRect pointerScreenArea() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
 
 SettingsWindow::SettingsWindow(const SettingsServices& services, QSettings& settings)
     : settings_(settings)
@@ -32,6 +45,45 @@ SettingsWindow::SettingsWindow(const SettingsServices& services, QSettings& sett
 }
 
 void SettingsWindow::saveFrame() { settings_.setValue(SettingsWindowController::frameKey, saveGeometry()); }
+
+void SettingsWindow::keepOnScreen() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    const QRect fallback = pointerScreenArea();
+    if (areas.isEmpty() || fallback.isEmpty()) return;
+    const QRect frame = frameGeometry();
+    const QRect kept = WindowFit::keptOnScreen(frame, areas, fallback);
+    if (kept == frame) return;
+    const QRect client = geometry();
+    const QMargins decorations(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+    setGeometry(kept.marginsRemoved(decorations));
+}
+
+bool SettingsWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        // The window manager frames the window after it is shown, often without moving it: the
+        // first time the frame is known, make sure all of it fits.
+        if (framePending_ && isVisible() && frameGeometry() != geometry()) {
+            framePending_ = false;
+            keepOnScreen();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        framePending_ = false; // from now on the user places the window
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     saveFrame();
@@ -55,15 +107,18 @@ SettingsWindowController::~SettingsWindowController() {
 
 void SettingsWindowController::create() {
     window_ = new SettingsWindow(services_, settings_);
-    window_->resize(firstSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), firstSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        window_->move(frame.topLeft());
+    // Centred on the screen with the pointer, at the first size as far as that screen allows;
+    // a screen smaller than the minimum lowers the minimum too.
+    if (const QRect area = pointerScreenArea(); !area.isEmpty()) {
+        window_->setMinimumSize(minimumSize.boundedTo(area.size()));
+        window_->setGeometry(WindowFit::firstFrame(firstSize, area));
+    } else {
+        window_->resize(firstSize);
     }
-    // A frame saved by an earlier run replaces the centred one.
+    // A frame saved by an earlier run replaces the centred one, brought back onto a screen
+    // when its monitor is gone.
     const QByteArray saved = settings_.value(frameKey).toByteArray();
-    if (!saved.isEmpty()) window_->restoreGeometry(saved);
+    if (!saved.isEmpty() && window_->restoreGeometry(saved)) window_->keepOnScreen();
 
     const auto addAction = [this](const QString& text, const QKeySequence& keys, auto slot) {
         auto* action = new QAction(text, window_);

@@ -23,14 +23,20 @@ public:
     SettingsView* view() const { return view_; }
     FocusRing* focusRing() const { return focusRing_; }
     void saveFrame();
+    // Moves and shrinks the window, frame included, onto a screen when it lies partly off every
+    // screen. Until the window manager has framed the window, its frame is only a guess; the
+    // first frame it reports is checked again.
+    void keepOnScreen();
 
 signals:
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    bool framePending_ = true;
     QSettings& settings_;
     SettingsView* view_;
     FocusRing* focusRing_;
