@@ -8,13 +8,14 @@ build_packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
   libglib2.0-dev libicu-dev nlohmann-json3-dev libboost-url1.81-dev libxcb1-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core help2man file
 )
 run_packages=(xvfb xauth dbus dbus-x11)
 test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 x11-utils xdotool openbox
   chromium firefox-esr python3 util-linux procps desktop-file-utils libglib2.0-bin xdg-utils
+  lintian man-db
 )
 
 packages=("${build_packages[@]}")

@@ -39,14 +39,28 @@ const Command* find(const Args& args, std::size_t& words) {
     return best;
 }
 
-// Also the source of the manual page (help2man): its headings become the page's sections.
+// Also the source of the manual page (help2man): headings become its sections, and a
+// description on its own line must be indented 20 spaces to stay with its item.
 void printHelp(std::ostream& out) {
+    constexpr const char* indent = "                    ";
     out << "Usage: forkwright [OPTION...] [URL...]\n"
            "  or:  forkwright COMMAND [ARGUMENT...]\n"
            "Open every link in the right browser and profile.\n\n"
            "Without a command, Forkwright runs in the tray (or hands the links to the copy already\n"
            "running) and routes each URL by your rules, or shows the picker. A URL is an http, https\n"
            "or file link, or the path of an existing file; any other word is refused.\n\n"
+           "Commands:\n";
+    for (const Command& command : commands()) {
+        out << "  forkwright " << command.name;
+        if (!command.synopsis.empty()) out << ' ' << command.synopsis;
+        out << '\n' << indent << command.summary << '\n';
+    }
+    out << "Each command takes --help for its own usage.\n\n"
+           "Exit status:\n"
+           "  0    success\n"
+           "  1    the command failed (an unreadable file, an unknown entry, a failed launch)\n"
+           "  2    a mistyped command, an unknown option or a bad argument\n"
+           "  127  the full program could not be run\n\n"
            "Options:\n"
            "  --settings        open the settings window\n"
            "  --test-link       show the picker for a test link\n"
@@ -54,42 +68,30 @@ void printHelp(std::ostream& out) {
            "  --at-login        start quietly in the tray, as the desktop session does at login\n"
            "  -h, --help        show this help and exit\n"
            "  -V, --version     show the version and exit\n\n"
-           "Commands:\n";
-    for (const Command& command : commands()) {
-        out << "  forkwright " << command.name;
-        if (!command.synopsis.empty()) out << ' ' << command.synopsis;
-        out << "\n      " << command.summary << '\n';
-    }
-    out << "\nEach command takes --help for its own usage.\n\n"
-           "Files:\n"
-           "  $XDG_CONFIG_HOME/Forkwright/config.json\n"
-           "      the configuration: browser entries, picker appearance and rules\n"
-           "      (~/.config/Forkwright/config.json when XDG_CONFIG_HOME is unset)\n"
-           "  $XDG_CONFIG_HOME/Forkwright/config.unreadable.json\n"
-           "      a configuration file that could not be read, set aside\n"
-           "  $XDG_CONFIG_HOME/Forkwright/Images\n"
-           "      images chosen for entries\n"
-           "  $XDG_CONFIG_HOME/Forkwright/Forkwright.conf\n"
-           "      the settings window's place and size, and the update settings\n"
-           "  $XDG_CONFIG_HOME/autostart/app.forkwright.Forkwright.desktop\n"
-           "      present while \"Open at login\" is on\n\n"
            "Environment:\n"
            "  XDG_CONFIG_HOME   where the configuration lives (default ~/.config)\n"
            "  XDG_DATA_HOME, XDG_DATA_DIRS\n"
-           "                    where desktop entries of browsers are looked for\n"
-           "  HOME              the home folder, for the defaults above and browser profiles\n"
+        << indent << "where desktop entries of browsers are looked for\n"
+        << "  HOME              the home folder, for the defaults above and browser profiles\n"
            "  DISPLAY, WAYLAND_DISPLAY\n"
-           "                    the display; on Wayland Forkwright runs through XWayland\n"
-           "  QT_QPA_PLATFORM   the window system plugin; left alone when set\n"
+        << indent << "the display; on Wayland Forkwright runs through XWayland\n"
+        << "  QT_QPA_PLATFORM   the window system plugin; left alone when set\n"
            "  XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID\n"
-           "                    passed on, so the browser that opens a link may take the focus\n"
-           "  FORKWRIGHT_PROGRAM\n"
-           "                    the full program to run in place of the installed one\n\n"
-           "Exit status:\n"
-           "  0   success\n"
-           "  1   the command failed (an unreadable file, an unknown entry, a failed launch)\n"
-           "  2   a mistyped command, an unknown option or a bad argument\n"
-           "  127 the full program could not be run\n";
+        << indent << "passed on, so the browser that opens a link may take the focus\n"
+        << "  FORKWRIGHT_PROGRAM\n"
+        << indent << "the full program to run in place of the installed one\n\n"
+        << "Files:\n"
+           "  $XDG_CONFIG_HOME/Forkwright/config.json\n"
+        << indent << "the configuration: browser entries, picker appearance and rules\n"
+        << indent << "(~/.config/Forkwright/config.json when XDG_CONFIG_HOME is unset)\n"
+        << "  $XDG_CONFIG_HOME/Forkwright/config.unreadable.json\n"
+        << indent << "a configuration file that could not be read, set aside\n"
+        << "  $XDG_CONFIG_HOME/Forkwright/Images\n"
+        << indent << "images chosen for entries\n"
+        << "  $XDG_CONFIG_HOME/Forkwright/Forkwright.conf\n"
+        << indent << "the settings window's place and size, and the update settings\n"
+        << "  $XDG_CONFIG_HOME/autostart/app.forkwright.Forkwright.desktop\n"
+        << indent << "present while \"Open at login\" is on\n";
 }
 
 std::vector<std::string> commandWords() {
