@@ -51,7 +51,9 @@ file(READ ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt fw_font_licence)
 file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright "${fw_copyright}${fw_font_licence}")
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${fw_docdir})
-# What lintian reports and why it does not apply, one reason per tag in the file itself.
+# What lintian reports and why it does not apply, one reason per tag in the file itself. Beyond
+# that it has only informational tags: hardening-no-bindnow (Debian's own default linker flags)
+# and, for a debug build, hardening-no-fortify-functions (fortify needs optimisation).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME forkwright)
 

@@ -150,7 +150,7 @@ TEST_F(ConfigCheck, messagesQuoteRawBytesEscaped) {
     const std::map<std::string, std::pair<Args, std::string>> calls = {
         {"byteInFile", {{"config", "check", (dir_ / "bytes.json").string()}, "'\"\\xFF'"}},
         {"directionInFile", {{"config", "check", (dir_ / "direction.json").string()}, "'\"\\u202E\\xFF'"}},
-        {"unknownCommand", {{"\xFF\x1B[2J"}, "unknown command \\xFF\\u001B[2J"}},
+        {"unknownCommand", {{"\xFF\x1B[2J"}, "unknown command \"\\xFF\\u001B[2J\""}},
         {"missingFile",
          {{"config", "check", (dir_ / "gone\xFE\n.json").string()}, "gone\\xFE\\n.json: No such"}},
     };
