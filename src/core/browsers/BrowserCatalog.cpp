@@ -18,7 +18,10 @@ ProfileFolder home(std::string path) { return {Base::home, std::move(path)}; }
 ProfileFolder configHome(std::string path) { return {Base::configHome, std::move(path)}; }
 
 // Native Chromium-family builds keep their data under $XDG_CONFIG_HOME; Flatpak builds under
-// their own sandbox folder, which does not follow the host's setting.
+// their own sandbox folder, which does not follow the host's setting. A Snap's desktop ID is
+// "<snap>_<app>"; its home is ~/snap/<snap>/current (the running revision's folder, whose
+// .config is the sandbox's $XDG_CONFIG_HOME), unless the snap points the browser at its
+// revision-independent ~/snap/<snap>/common as Chromium's does.
 std::vector<Known> makeTable() {
     using F = BrowserFamily;
     return {
@@ -47,7 +50,8 @@ std::vector<Known> makeTable() {
          "Firefox",
          {install("firefox", {home(".mozilla/firefox"), configHome("mozilla/firefox")}),
           install("firefox-esr", {home(".mozilla/firefox"), configHome("mozilla/firefox")}),
-          install("org.mozilla.firefox", {home(".var/app/org.mozilla.firefox/.mozilla/firefox")}),
+          install("org.mozilla.firefox", {home(".var/app/org.mozilla.firefox/.mozilla/firefox"),
+                                          home(".var/app/org.mozilla.firefox/config/mozilla/firefox")}),
           install("firefox_firefox", {home("snap/firefox/common/.mozilla/firefox")})}},
         {"org.mozilla.firefoxdeveloperedition",
          "Firefox Developer",
@@ -72,7 +76,8 @@ std::vector<Known> makeTable() {
          "BraveSoftware/Brave-Browser",
          {install("brave-browser", {configHome("BraveSoftware/Brave-Browser")}),
           install("com.brave.Browser",
-                  {home(".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser")})}},
+                  {home(".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser")}),
+          install("brave_brave", {home("snap/brave/current/.config/BraveSoftware/Brave-Browser")})}},
         {"com.microsoft.edgemac",
          "Edge",
          F::chromium,
@@ -88,7 +93,8 @@ std::vector<Known> makeTable() {
          "#B02A5B",
          "Vivaldi",
          {install("vivaldi-stable", {configHome("vivaldi")}),
-          install("com.vivaldi.Vivaldi", {home(".var/app/com.vivaldi.Vivaldi/config/vivaldi")})}},
+          install("com.vivaldi.Vivaldi", {home(".var/app/com.vivaldi.Vivaldi/config/vivaldi")}),
+          install("vivaldi_vivaldi-stable", {home("snap/vivaldi/current/.config/vivaldi")})}},
         {"org.chromium.Chromium",
          "Chromium",
          F::chromium,
@@ -97,7 +103,8 @@ std::vector<Known> makeTable() {
          "Chromium",
          {install("chromium", {configHome("chromium")}),
           install("chromium-browser", {configHome("chromium")}),
-          install("org.chromium.Chromium", {home(".var/app/org.chromium.Chromium/config/chromium")})}},
+          install("org.chromium.Chromium", {home(".var/app/org.chromium.Chromium/config/chromium")}),
+          install("chromium_chromium", {home("snap/chromium/common/chromium")})}},
         {"org.chromium.Thorium",
          "Thorium",
          F::chromium,
@@ -111,7 +118,7 @@ std::vector<Known> makeTable() {
          "Op",
          "#4A4740",
          std::nullopt,
-         {install("opera"), install("com.opera.Opera")}},
+         {install("opera"), install("com.opera.Opera"), install("opera_opera")}},
         {"company.thebrowser.Browser", "Arc", F::other, "Ar", "#6B3FC4", std::nullopt, {}},
         {"com.kagi.kagimacOS", "Orion", F::other, "Or", "#0E6E7E", std::nullopt, {}},
     };

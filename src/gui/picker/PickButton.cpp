@@ -1,5 +1,6 @@
 #include "gui/picker/PickButton.h"
 
+#include "core/browsers/Packaging.h"
 #include "gui/picker/PickerModel.h"
 #include "gui/theme/Fonts.h"
 
@@ -35,7 +36,7 @@ PickButton::PickButton(const PickerStyle& style, Entry entry, double radius, dou
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
-    QString name = "Open in " + qt(m_entry.fullName());
+    QString name = "Open in " + qt(BrowserCatalog::entrySubtitle(m_entry));
     if (const auto key = style.model.numberKey(m_entry.id)) name += QStringLiteral(" (%1)").arg(*key);
     setAccessibleName(name);
     connect(&style.model, &PickerModel::selectedIDChanged, this, qOverload<>(&QWidget::update));
@@ -130,8 +131,9 @@ void GridTile::paintLabel(QPainter& painter) {
     }
     if (look.showSubtitles) {
         const QRectF line(column.left(), y - 3, column.width(), m.subtitleSize + 2);
-        drawLine(painter, line, qt(entry().fullName()), Fonts::sans(static_cast<int>(m.subtitleSize)),
-                 m_style.theme.secondaryText(), Qt::AlignHCenter | Qt::AlignVCenter);
+        drawLine(painter, line, qt(BrowserCatalog::entrySubtitle(entry())),
+                 Fonts::sans(static_cast<int>(m.subtitleSize)), m_style.theme.secondaryText(),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
     }
     if (look.showKeys)
         if (const auto key = m_style.model.numberKey(entry().id))
@@ -187,8 +189,9 @@ void ListRow::paintLabel(QPainter& painter) {
         y += labelHeight + gap;
     }
     if (look.showSubtitles)
-        drawLine(painter, QRectF(left, y, right - left, subtitleHeight), qt(entry().fullName()), subtitleFont,
-                 m_style.theme.secondaryText(), Qt::AlignLeft | Qt::AlignVCenter);
+        drawLine(painter, QRectF(left, y, right - left, subtitleHeight),
+                 qt(BrowserCatalog::entrySubtitle(entry())), subtitleFont, m_style.theme.secondaryText(),
+                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace fw

@@ -1,3 +1,4 @@
+#include "core/browsers/Packaging.h"
 #include "gui/picker/EntryScroller.h"
 #include "gui/picker/HUDShell.h"
 #include "gui/picker/HeaderPieces.h"
@@ -32,7 +33,8 @@ std::vector<CaptionRun> captionRuns(const PickerModel& model, const Entry& entry
     std::vector<CaptionRun> runs;
     if (look.showLabels)
         runs.push_back({QString::fromStdString(entry.style.label), Fonts::sans(12, QFont::DemiBold), false});
-    if (look.showSubtitles) runs.push_back({QString::fromStdString(entry.fullName()), Fonts::sans(12), true});
+    if (look.showSubtitles)
+        runs.push_back({QString::fromStdString(BrowserCatalog::entrySubtitle(entry)), Fonts::sans(12), true});
     if (look.showKeys)
         if (const auto key = model.numberKey(entry.id))
             runs.push_back({QString::number(*key), Fonts::mono(11), true});

@@ -1,6 +1,7 @@
 #include "services/store/ConfigStore.h"
 
 #include "core/browsers/CatalogEntries.h"
+#include "core/browsers/InstallMoves.h"
 #include "core/config/ConfigJson.h"
 #include "services/store/AtomicFile.h"
 #include "services/store/ConfigFile.h"
@@ -88,8 +89,15 @@ std::set<std::string> ConfigStore::ruleTargets() const {
 }
 
 void ConfigStore::rescan() {
-    const std::set<std::string> referenced = ruleTargets();
     BrowserScan scan = services_.scan ? services_.scan() : BrowserScan{};
+    // A browser that changed its packaging keeps the user's entries and rules.
+    AppConfig moved = config_;
+    for (const auto& move : BrowserCatalog::followMovedInstalls(moved.entries, moved.rules, scan.entries)) {
+        qCInfo(lcConfig, "%s is now installed as %s: %zu entries and %zu rules follow it", move.from.c_str(),
+               move.to.c_str(), move.entries, move.rules);
+    }
+    setConfig(std::move(moved));
+    const std::set<std::string> referenced = ruleTargets();
     setBlockedApps(std::move(scan.blocked));
     std::set<std::string> blockedIDs;
     for (const InstalledApp& app : blockedApps_) blockedIDs.insert(app.bundleID);

@@ -145,6 +145,22 @@ TEST(BrowserCatalog, ProfileFolderCandidatesFollowTheInstall) {
     EXPECT_EQ(BC::profileFolderCandidates("firefox_firefox", "/h", ""),
               (V{"/h/snap/firefox/common/.mozilla/firefox"}));
     EXPECT_EQ(BC::profileFolderCandidates("zen", "/h", ""), (V{"/h/.zen"}));
+    // Snaps and Flatpaks of the same browsers, each in its own sandbox folder.
+    EXPECT_EQ(BC::profileFolderCandidates("chromium_chromium", "/h", "/x"),
+              (V{"/h/snap/chromium/common/chromium"}));
+    EXPECT_EQ(BC::profileFolderCandidates("brave_brave", "/h", "/x"),
+              (V{"/h/snap/brave/current/.config/BraveSoftware/Brave-Browser"}));
+    EXPECT_EQ(BC::profileFolderCandidates("vivaldi_vivaldi-stable", "/h", "/x"),
+              (V{"/h/snap/vivaldi/current/.config/vivaldi"}));
+    EXPECT_EQ(BC::profileFolderCandidates("org.mozilla.firefox", "/h", "/x"),
+              (V{"/h/.var/app/org.mozilla.firefox/.mozilla/firefox",
+                 "/h/.var/app/org.mozilla.firefox/config/mozilla/firefox"}));
+    EXPECT_EQ(BC::profileFolderCandidates("opera_opera", "/h", ""), V{});
+    for (const auto& [snap, row] : {std::pair{"chromium_chromium", "org.chromium.Chromium"},
+                                    std::pair{"opera_opera", "com.operasoftware.Opera"}}) {
+        ASSERT_NE(BC::known(snap), nullptr) << snap;
+        EXPECT_EQ(BC::known(snap)->bundleID, row);
+    }
     EXPECT_EQ(BC::profileFolderCandidates("opera", "/h", ""), V{});
     // Identifiers that are not Linux installs have no folder.
     EXPECT_EQ(BC::profileFolderCandidates("org.chromium.Thorium", "/h", ""), V{});

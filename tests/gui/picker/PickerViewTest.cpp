@@ -181,6 +181,25 @@ TEST(PickerView, ButtonsNeverTakeFocusAndNameTheirEntry) {
     EXPECT_EQ(copy->accessibleName(), "Link copied");
 }
 
+TEST(PickerView, OneBrowserInstalledTwiceTellsApart) {
+    PickerModel::Inputs inputs;
+    inputs.link = "https://example.org/";
+    inputs.entries = test::entries(2);
+    inputs.entries[1] = inputs.entries[0];
+    inputs.entries[1].id = "flatpak";
+    inputs.entries[1].bundleID = "org.mozilla.firefox";
+    inputs.entries[1].appPath = "/var/lib/flatpak/exports/share/applications/org.mozilla.firefox.desktop";
+    for (auto layout : {PickerLayout::grid, PickerLayout::list}) {
+        inputs.appearance.layout = layout;
+        PickerModel model(inputs);
+        PickerView view(model, PickerView::Options{});
+        const auto buttons = view.findChildren<PickButton*>();
+        ASSERT_EQ(buttons.size(), 2);
+        EXPECT_EQ(buttons[0]->accessibleName(), "Open in Browser 0 (1)");
+        EXPECT_EQ(buttons[1]->accessibleName(), "Open in Browser 0 \u00B7 Flatpak (2)");
+    }
+}
+
 TEST(PickerView, ClickingATilePicksIt) {
     const Shown shown = show(3);
     std::optional<std::string> picked;
