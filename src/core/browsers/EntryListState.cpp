@@ -1,5 +1,6 @@
 #include "core/browsers/EntryListState.h"
 
+#include "core/browsers/Packaging.h"
 #include "core/browsers/TextLines.h"
 
 #include <algorithm>
@@ -24,8 +25,7 @@ std::optional<Entry> selected(const std::vector<Entry>& listed,
 }
 
 std::string subtitle(const Entry& entry, bool installed) {
-    std::string text = entry.browserName;
-    if (entry.profileName) text += " \u00b7 " + *entry.profileName;
+    std::string text = BrowserCatalog::entrySubtitle(entry);
     if (!installed) text += " \u00b7 not installed";
     return text;
 }

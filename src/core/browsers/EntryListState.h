@@ -19,8 +19,8 @@ std::string keyText(const Entry& entry, const std::map<std::string, int>& keys);
 // entry; none only when nothing is listed.
 std::optional<Entry> selected(const std::vector<Entry>& listed, const std::optional<std::string>& selectedID);
 
-// The browser name, " · " and the profile name when there is one, and " · not installed" when
-// the application's file is gone.
+// The browser name, " · " and the profile name when there is one, the packaging of a sandboxed
+// install, and " · not installed" when the application's file is gone.
 std::string subtitle(const Entry& entry, bool installed);
 
 // Entries of the same application as `entry` among `listed`, in order.

@@ -101,7 +101,9 @@ TEST(InstallMoves, CustomEntriesStayPut) {
     saved[0].isCustom = true;
     std::vector<Rule> rules = {ruleFor("chromium")};
     const auto moves = BC::followMovedInstalls(saved, rules, entriesOf({"chromium_chromium"}));
-    EXPECT_TRUE(moves.empty());
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].entries, 1u);
+    EXPECT_EQ(saved[1].id, "chromium_chromium#private");
     EXPECT_EQ(saved[0].id, "chromium");
     EXPECT_EQ(rules[0].targetID, "chromium");
 }

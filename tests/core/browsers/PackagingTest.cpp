@@ -1,5 +1,7 @@
 #include "core/browsers/Packaging.h"
 
+#include "core/browsers/EntryListState.h"
+
 #include <gtest/gtest.h>
 
 namespace fw {
@@ -50,6 +52,9 @@ TEST(Packaging, SubtitleNamesASandboxedInstall) {
     EXPECT_EQ(BC::entrySubtitle(native), "Firefox · Work");
     EXPECT_EQ(BC::entrySubtitle(flatpak), "Firefox · Work · Flatpak");
     EXPECT_EQ(BC::entrySubtitle(snap), "Firefox · Snap");
+    // The Browsers page's rows say the same.
+    EXPECT_EQ(EntryListState::subtitle(flatpak, true), "Firefox · Work · Flatpak");
+    EXPECT_EQ(EntryListState::subtitle(snap, false), "Firefox · Snap · not installed");
 }
 
 } // namespace
