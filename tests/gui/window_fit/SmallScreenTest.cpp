@@ -1,6 +1,6 @@
 // The settings window on the offscreen platform's screens: a 1366 × 768 laptop with a 1920 × 1080
 // monitor to its right.
-#include "gui/settings/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "gui/settings/SettingsWindowController.h"
 #include "platform/fake/FakeDefaultHandler.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
