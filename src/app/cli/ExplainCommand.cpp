@@ -29,7 +29,7 @@ public:
     explicit FixedConfig(AppConfig config)
         : config_(std::move(config)) {}
 
-    AppConfig config() const override { return config_; }
+    const AppConfig& config() const override { return config_; }
     std::optional<Entry> entry(const std::string& id) const override {
         if (const Entry* found = findEntry(config_, id)) return *found;
         return std::nullopt;

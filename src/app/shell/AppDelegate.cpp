@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +27,8 @@
 namespace fw {
 
 namespace {
+
+Q_LOGGING_CATEGORY(startLog, "forkwright.start")
 
 constexpr const char* relaunchingAfterUpdateKey = "relaunchingAfterUpdate";
 
@@ -46,6 +49,7 @@ void AppDelegate::start() {
     connect(statusItem_.get(), &StatusItem::testLinkRequested, this, &AppDelegate::openTestLinkFromMenu);
     connect(statusItem_.get(), &StatusItem::checkForUpdatesRequested, this, &AppDelegate::checkForUpdates);
     connect(statusItem_.get(), &StatusItem::quitRequested, qApp, &QApplication::quit);
+    qCDebug(startLog, "status item ready");
     // The update service tells the tray when a version is pending.
     updater().onPendingVersionChange = [this] { updateStatusItem(); };
     if (options_.atLogin) return;
@@ -103,6 +107,7 @@ ConfigStore& AppDelegate::store() {
         store_ = std::make_unique<ConfigStore>(
             QString::fromStdString(configDirectory()),
             StoreServices{[this] { return discovery_->scan(); }, &platform_.dialogs(), &platform_.apps()});
+        connect(store_.get(), &ConfigStore::configChanged, this, [this] { rulesMayHaveChanged_ = true; });
     }
     return *store_;
 }
@@ -172,7 +177,15 @@ Launcher& AppDelegate::launcher() {
     return *launcher_;
 }
 
-AppConfig AppDelegate::config() const { return const_cast<AppDelegate*>(this)->store().config(); }
+const AppConfig& AppDelegate::config() const { return const_cast<AppDelegate*>(this)->store().config(); }
+
+const RuleIndex* AppDelegate::ruleIndex() const {
+    const std::vector<Rule>& rules = config().rules;
+    // Rebuilt only when the rules themselves changed, not for every change of the configuration.
+    if (!ruleIndex_ || (rulesMayHaveChanged_ && ruleIndex_->rules() != rules)) ruleIndex_.emplace(rules);
+    rulesMayHaveChanged_ = false;
+    return &*ruleIndex_;
+}
 
 std::optional<Entry> AppDelegate::entry(const std::string& id) const {
     return const_cast<AppDelegate*>(this)->store().entry(id);

@@ -63,7 +63,8 @@ public:
 
 private:
     // RoutingConfig
-    AppConfig config() const override;
+    const AppConfig& config() const override;
+    const RuleIndex* ruleIndex() const override;
     std::optional<Entry> entry(const std::string& id) const override;
     // LinkPresenter: the picker is made only when a link first needs it.
     void present(const IncomingLink& link, const std::optional<std::string>& preselectedID,
@@ -79,6 +80,8 @@ private:
     StartOptions options_;
     LinkIntake intake_;
     bool linkDelivered_ = false;
+    mutable std::optional<RuleIndex> ruleIndex_;
+    mutable bool rulesMayHaveChanged_ = false;
 
     std::unique_ptr<BrowserDiscovery> discovery_;
     std::unique_ptr<ConfigStore> store_;

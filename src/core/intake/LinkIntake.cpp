@@ -32,8 +32,11 @@ std::vector<std::optional<RouteResult>> LinkIntake::open(const std::vector<std::
 }
 
 RouteResult LinkIntake::route(const IncomingLink& link, bool skipRules) {
-    const AppConfig snapshot = config_.config();
-    RouteResult result = Router::decide(link.url, link.source.bundleID(), snapshot, isAvailable_, skipRules);
+    const AppConfig& snapshot = config_.config();
+    const RuleIndex* index = config_.ruleIndex();
+    RouteResult result =
+        index ? Router::decide(link.url, link.source.bundleID(), snapshot, *index, isAvailable_, skipRules)
+              : Router::decide(link.url, link.source.bundleID(), snapshot, isAvailable_, skipRules);
     if (result.decision.kind == RouteDecision::Kind::showPicker) {
         presenter_.present(link, result.decision.entryID, std::nullopt);
         return result;

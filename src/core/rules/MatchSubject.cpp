@@ -2,6 +2,7 @@
 
 #include "core/rules/TextOps.h"
 
+#include <algorithm>
 #include <climits>
 #include <unicode/ustring.h>
 
@@ -15,6 +16,13 @@ const std::string& MatchSubject::host() {
 const std::string& MatchSubject::lowered() {
     if (!lowered_) lowered_ = text::lowerCased(url_);
     return *lowered_;
+}
+
+bool MatchSubject::isAscii() {
+    if (!ascii_)
+        ascii_ = std::all_of(url_.begin(), url_.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return *ascii_;
 }
 
 const std::u16string& MatchSubject::utf16() {

@@ -20,12 +20,15 @@ public:
     const std::string& lowered();
     // The whole link as UTF-16, for regular expressions.
     const std::u16string& utf16();
+    // True when the link is plain ASCII.
+    bool isAscii();
 
 private:
     std::string_view url_;
     std::optional<std::string> host_;
     std::optional<std::string> lowered_;
     std::optional<std::u16string> utf16_;
+    std::optional<bool> ascii_;
 };
 
 struct Rule;

@@ -7,30 +7,61 @@
 
 namespace fw::Router {
 
+namespace {
+
+// The rule's target when it exists and is available.
+const Entry* usableTarget(const Rule& rule, const AppConfig& config, const EntryAvailability& isAvailable) {
+    const auto entry = std::find_if(config.entries.begin(), config.entries.end(),
+                                    [&](const Entry& candidate) { return candidate.id == rule.targetID; });
+    if (entry == config.entries.end()) return nullptr;
+    if (isAvailable && !isAvailable(*entry)) return nullptr;
+    return &*entry;
+}
+
+RouteResult decision(const AppConfig& config, std::optional<RouteMatch> match) {
+    if (!match) return {RouteDecision::showPicker(), std::nullopt};
+    auto decision = config.onMatch == OnMatch::preselect ? RouteDecision::showPicker(match->entry.id)
+                                                         : RouteDecision::openEntry(match->entry.id);
+    return {std::move(decision), std::move(match)};
+}
+
+} // namespace
+
 std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<std::string>& sourceBundleID,
                                      const AppConfig& config, const EntryAvailability& isAvailable) {
     MatchSubject link(url);
     for (std::size_t index = 0; index < config.rules.size(); ++index) {
         const Rule& rule = config.rules[index];
         if (!ruleMatches(rule, link, sourceBundleID)) continue;
-        const auto entry =
-            std::find_if(config.entries.begin(), config.entries.end(),
-                         [&](const Entry& candidate) { return candidate.id == rule.targetID; });
-        if (entry == config.entries.end()) continue;
-        if (isAvailable && !isAvailable(*entry)) continue;
-        return RouteMatch{index, *entry};
+        if (const Entry* entry = usableTarget(rule, config, isAvailable)) return RouteMatch{index, *entry};
     }
     return std::nullopt;
+}
+
+std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<std::string>& sourceBundleID,
+                                     const AppConfig& config, const RuleIndex& rules,
+                                     const EntryAvailability& isAvailable) {
+    MatchSubject link(url);
+    const Entry* target = nullptr;
+    const auto index = rules.firstMatch(std::span(&link, 1), sourceBundleID, [&](std::size_t position) {
+        target = usableTarget(rules.rules()[position], config, isAvailable);
+        return target != nullptr;
+    });
+    if (!index) return std::nullopt;
+    return RouteMatch{*index, *target};
 }
 
 RouteResult decide(std::string_view url, const std::optional<std::string>& sourceBundleID,
                    const AppConfig& config, const EntryAvailability& isAvailable, bool skipRules) {
     if (skipRules) return {RouteDecision::showPicker(), std::nullopt};
-    auto match = firstMatch(url, sourceBundleID, config, isAvailable);
-    if (!match) return {RouteDecision::showPicker(), std::nullopt};
-    auto decision = config.onMatch == OnMatch::preselect ? RouteDecision::showPicker(match->entry.id)
-                                                         : RouteDecision::openEntry(match->entry.id);
-    return {std::move(decision), std::move(match)};
+    return decision(config, firstMatch(url, sourceBundleID, config, isAvailable));
+}
+
+RouteResult decide(std::string_view url, const std::optional<std::string>& sourceBundleID,
+                   const AppConfig& config, const RuleIndex& rules, const EntryAvailability& isAvailable,
+                   bool skipRules) {
+    if (skipRules) return {RouteDecision::showPicker(), std::nullopt};
+    return decision(config, firstMatch(url, sourceBundleID, config, rules, isAvailable));
 }
 
 std::optional<std::string> rememberableHost(std::string_view url) {

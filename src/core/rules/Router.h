@@ -2,6 +2,7 @@
 
 #include "core/model/AppConfig.h"
 #include "core/rules/RouteDecision.h"
+#include "core/rules/RuleIndex.h"
 
 #include <cstddef>
 #include <functional>
@@ -38,10 +39,20 @@ namespace Router {
 std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<std::string>& sourceBundleID,
                                      const AppConfig& config, const EntryAvailability& isAvailable);
 
+// The same answer, with the rules taken from `rules` (an index of `config.rules`) and the entries
+// from `config`: only the rules that could match the link are tried.
+std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<std::string>& sourceBundleID,
+                                     const AppConfig& config, const RuleIndex& rules,
+                                     const EntryAvailability& isAvailable);
+
 // What happens to a link: the picker when rules are skipped or none matches, else the
 // configuration's on-match choice for the matched entry.
 RouteResult decide(std::string_view url, const std::optional<std::string>& sourceBundleID,
                    const AppConfig& config, const EntryAvailability& isAvailable, bool skipRules);
+// The same, through an index of `config.rules`.
+RouteResult decide(std::string_view url, const std::optional<std::string>& sourceBundleID,
+                   const AppConfig& config, const RuleIndex& rules, const EntryAvailability& isAvailable,
+                   bool skipRules);
 
 // The host a remembered choice is saved for: lower-cased, without a leading "www.";
 // none when the link has no host.

@@ -37,7 +37,9 @@ public:
 // the store changed between routing and opening.
 class FakeConfig : public RoutingConfig {
 public:
-    AppConfig config() const override { return snapshot; }
+    const AppConfig& config() const override { return snapshot; }
+    // Routing goes through the index, rebuilt from the snapshot as tests change it.
+    const RuleIndex* ruleIndex() const override { return &index.emplace(snapshot.rules); }
     std::optional<Entry> entry(const std::string& id) const override {
         for (const Entry& e : current)
             if (e.id == id) return e;
@@ -46,6 +48,7 @@ public:
 
     AppConfig snapshot;
     std::vector<Entry> current;
+    mutable std::optional<RuleIndex> index;
 };
 
 const std::optional<std::string> none;

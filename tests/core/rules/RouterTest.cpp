@@ -21,9 +21,12 @@ protected:
         config.entries[1].removed = true;
     }
 
+    // Every case is asked of the ordered walk and of the index, which must agree.
     std::optional<RouteMatch> match(const std::string& url,
                                     std::optional<std::string> source = std::nullopt) {
-        return Router::firstMatch(url, source, config, available);
+        auto walked = Router::firstMatch(url, source, config, available);
+        EXPECT_EQ(Router::firstMatch(url, source, config, RuleIndex(config.rules), available), walked);
+        return walked;
     }
 
     AppConfig config;

@@ -1,6 +1,7 @@
 #include "core/model/AppConfig.h"
 #include "core/rules/RegexCache.h"
 #include "core/rules/RowName.h"
+#include "core/rules/RuleIndex.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,10 @@ TEST_P(RuleMatches, AgainstUrl) {
     rule.kind = c.kind;
     rule.pattern = c.pattern;
     EXPECT_EQ(rule.matches(c.url, std::nullopt), c.expected) << c.pattern << " vs " << c.url;
+    // The index must neither pass over a rule that matches nor take one that does not.
+    MatchSubject link(c.url);
+    const auto indexed = RuleIndex({rule}).firstMatch(std::span(&link, 1), std::nullopt, {});
+    EXPECT_EQ(indexed.has_value(), c.expected) << "indexed: " << c.pattern << " vs " << c.url;
 }
 
 using K = RuleKind;
@@ -51,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RuleMatches, testing::Values(
     MatchCase{"DomainBadEscapeInQuery", K::domain, "example.org", "https://example.org/?off=50%", true},
     MatchCase{"DomainNotBehindBackslash", K::domain, "example.org", "https://evil.com\\@example.org/", false},
     MatchCase{"DomainSpaceInHost", K::domain, "example.org", "https://exa mple.org/", false},
+    MatchCase{"DomainEmptyMatchesTrailingDot", K::domain, "", "https://example.org./", true},
+    MatchCase{"DomainEmptyNotPlainHost", K::domain, "", "https://example.org/", false},
+    MatchCase{"DomainDoubleDot", K::domain, ".org", "https://example..org/", true},
     MatchCase{"DomainWithPort", K::domain, "example.org:8080", "https://example.org:8080/", false},
     MatchCase{"DomainUnicodeAsWritten", K::domain, "b\u00FCcher.de", "https://shop.B\u00DCCHER.de/", true},
     MatchCase{"DomainNoIdnaConversion", K::domain, "b\u00FCcher.de", "https://xn--bcher-kva.de/", false},
@@ -75,7 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RuleMatches, testing::Values(
     MatchCase{"RegexAnchorsAsWritten", K::regex, "^example", "https://example.org/", false},
     MatchCase{"RegexFileUrl", K::regex, "^file:///tmp/", "file:///tmp/a", true},
     MatchCase{"RegexInvalid", K::regex, "[abc", "https://example.org/[abc", false},
-    MatchCase{"RegexNoMatch", K::regex, "\\.pdf$", "https://example.org/a.html", false}
+    MatchCase{"RegexNoMatch", K::regex, "\\.pdf$", "https://example.org/a.html", false},
+    MatchCase{"RegexLiteralAnyCase", K::regex, "TICKET-\\d", "https://example.org/ticket-4", true},
+    MatchCase{"RegexFoldsLongS", K::regex, "/strasse", "https://example.org/\u017Ftrasse", true},
+    MatchCase{"RegexFoldsKelvin", K::regex, "/kelvin", "https://example.org/\u212Aelvin", true},
+    MatchCase{"RegexOptionalLetter", K::regex, "colou?r", "https://example.org/color", true},
+    MatchCase{"RegexAlternation", K::regex, "abc|example", "https://example.org/", true},
+    MatchCase{"RegexFreeSpacing", K::regex, "(?x) exa mple", "https://example.org/", true},
+    MatchCase{"RegexQuoted", K::regex, "\\Qa.b\\E", "https://example.org/a.b", true}
 ), RowName());
 // clang-format on
 
