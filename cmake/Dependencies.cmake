@@ -10,6 +10,10 @@ if(NOT FW_CORE_ONLY)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets DBus Network Svg Test)
   pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0 gio-unix-2.0)
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  # The front program's bus client, linked statically.
+  pkg_check_modules(DBUS1 REQUIRED dbus-1)
+  find_library(FW_DBUS1_STATIC NAMES libdbus-1.a HINTS ${DBUS1_LIBRARY_DIRS} REQUIRED)
+  find_package(Threads REQUIRED)
 endif()
 
 if(FW_BUILD_TESTS)

@@ -1,8 +1,9 @@
-// The `forkwright` program. It stays free of any GUI toolkit so that handing links to a running
-// instance costs little more than starting a process: it asks the session bus for the instance
-// and, when there is none (or for any command), runs the full program in its place.
+// The `forkwright` program. It stays free of any GUI toolkit and of GLib, and is linked statically,
+// so that handing links to a running instance costs little more than starting a process: it asks
+// the session bus for the instance and, when there is none (or for any command), runs the full
+// program in its place.
 
-#include "app/handoff/DBusNames.h"
+#include "app/handoff/BusCall.h"
 #include "app/handoff/HandoffRequest.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <gio/gio.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -50,73 +50,19 @@ std::string fullProgramPath() {
     std::exit(127);
 }
 
-GVariant* platformData() {
-    GVariantBuilder builder;
-    g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
-    // Passed on so the browser that finally opens the link may take focus.
-    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
-        if (const char* token = std::getenv(name); token && *token) {
-            const char* key =
-                std::strcmp(name, "XDG_ACTIVATION_TOKEN") == 0 ? "activation-token" : "desktop-startup-id";
-            g_variant_builder_add(&builder, "{sv}", key, g_variant_new_string(token));
-        }
-    }
-    return g_variant_builder_end(&builder);
-}
-
-GVariant* callParameters(const HandoffRequest& request) {
-    switch (request.kind) {
-    case HandoffRequest::Kind::open: {
-        GVariantBuilder uris;
-        g_variant_builder_init(&uris, G_VARIANT_TYPE_STRING_ARRAY);
-        for (const std::string& uri : request.uris) g_variant_builder_add(&uris, "s", uri.c_str());
-        return g_variant_new("(as@a{sv})", &uris, platformData());
-    }
-    case HandoffRequest::Kind::settings:
-    case HandoffRequest::Kind::testLink: {
-        const char* action = request.kind == HandoffRequest::Kind::settings ? fw::handoff::settingsAction
-                                                                            : fw::handoff::testLinkAction;
-        return g_variant_new("(s@av@a{sv})", action, g_variant_new_array(G_VARIANT_TYPE_VARIANT, nullptr, 0),
-                             platformData());
-    }
-    default:
-        return g_variant_new("(@a{sv})", platformData());
-    }
-}
-
-const char* methodName(HandoffRequest::Kind kind) {
-    switch (kind) {
-    case HandoffRequest::Kind::open:
-        return "Open";
-    case HandoffRequest::Kind::settings:
-    case HandoffRequest::Kind::testLink:
-        return "ActivateAction";
-    default:
-        return "Activate";
-    }
-}
-
 // True when the running instance took the request; false when there is none to take it.
 bool handOff(const HandoffRequest& request) {
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    if (!bus) return false;
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_sync(bus, fw::handoff::busName, fw::handoff::objectPath,
-                                                  fw::handoff::applicationInterface, methodName(request.kind),
-                                                  callParameters(request), nullptr,
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, 30000, nullptr, &error);
-    bool delivered = reply != nullptr;
-    if (reply) g_variant_unref(reply);
-    if (error) {
-        // A name without an owner means no instance runs; anything else is worth saying.
-        const bool noInstance = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
-                                g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
-        if (!noInstance)
-            std::fprintf(stderr, "forkwright: the running instance did not answer: %s\n", error->message);
-        g_error_free(error);
+    std::string error;
+    switch (fw::handoff::sendToInstance(request, error)) {
+    case fw::handoff::BusOutcome::delivered:
+        return true;
+    case fw::handoff::BusOutcome::failed:
+        std::fprintf(stderr, "forkwright: the running instance did not answer: %s\n", error.c_str());
+        return false;
+    case fw::handoff::BusOutcome::noInstance:
+        break;
     }
-    g_object_unref(bus);
-    return delivered;
+    return false;
 }
 
 } // namespace
