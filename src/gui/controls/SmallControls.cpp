@@ -29,6 +29,9 @@ Decoration::Decoration(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_AcceptDrops, false);
+    // Focus frames keep their parent from hearing of them; a layout holding one must hear when
+    // it is deleted.
+    setAttribute(Qt::WA_NoChildEventsForParent, false);
     setFocusPolicy(Qt::NoFocus);
 }
 

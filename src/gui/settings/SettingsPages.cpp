@@ -1,6 +1,7 @@
 #include "gui/settings/SettingsPages.h"
 
 #include "gui/controls/PageHeader.h"
+#include "gui/pages/rules/RulesPage.h"
 #include "gui/theme/Palette.h"
 
 #include <QVBoxLayout>
@@ -18,16 +19,9 @@ PageHeader* makePageHeader(SettingsPage page) {
         return new PageHeader(
             "Appearance",
             "How the picker looks when you click a link. The preview updates as you change things.");
-    case SettingsPage::rules: {
-        // The modifier that skips the rules is Alt on this desktop, set like a key cap in mono.
-        const QString key =
-            QString("<span style=\"font-family: '%1'; font-size: 12px; color: %2\">Alt</span>")
-                .arg("Geist Mono", Palette::ink().name());
-        return new PageHeader("Rules",
-                              "Checked from top to bottom. The first rule that matches decides the browser. "
-                              "Hold " +
-                                  key + " while clicking a link to skip rules and show the picker.");
-    }
+    case SettingsPage::rules:
+        // The Rules page draws its own header.
+        return nullptr;
     }
     return nullptr;
 }
@@ -48,14 +42,13 @@ QWidget* headerOnlyPage(SettingsPage page, QWidget* parent) {
 } // namespace
 
 QWidget* makeSettingsPage(SettingsPage page, const PageServices& services, QWidget* parent) {
-    (void)services;
     switch (page) {
     case SettingsPage::browsers:
         return headerOnlyPage(page, parent);
     case SettingsPage::appearance:
         return headerOnlyPage(page, parent);
     case SettingsPage::rules:
-        return headerOnlyPage(page, parent);
+        return new RulesPage(services, parent);
     }
     return nullptr;
 }
