@@ -68,8 +68,11 @@ Rect rectOf(const QRect& r) { return {double(r.x()), double(r.y()), double(r.wid
 
 } // namespace
 
-LinuxWorkspace::LinuxWorkspace(AppRegistry& apps, const std::string& display)
+LinuxWorkspace::LinuxWorkspace(AppRegistry& apps, const std::string& display,
+                               std::optional<SandboxProcesses> sandboxes)
     : apps_(apps)
+    , sandboxes_(sandboxes ? std::move(*sandboxes)
+                           : SandboxProcesses("/proc", qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString()))
     , x11_(std::make_unique<X11Session>(display)) {}
 
 LinuxWorkspace::~LinuxWorkspace() = default;
@@ -111,10 +114,12 @@ std::optional<RunningApp> LinuxWorkspace::runningApplication(std::int32_t pid) {
     if (pid <= 0 || proc::shortName(pid).empty()) return std::nullopt;
     // A sandbox or a systemd unit names the application outright; the unit's first process
     // is the one that owns its windows.
-    if (const std::string id = proc::flatpakAppID(pid); !id.empty()) {
+    if (const std::string id = sandboxes_.flatpakAppID(pid); !id.empty()) {
         if (const auto app = apps_.find(id)) return runningApp(proc::unitLeader(pid), *app);
     }
-    if (const std::string id = proc::appIDFromUnit(proc::cgroup(pid)); !id.empty()) {
+    const std::string group = proc::cgroup(pid);
+    for (const std::string& id : {proc::appIDFromUnit(group), snapDesktopID(group)}) {
+        if (id.empty()) continue;
         if (const auto app = apps_.find(id)) return runningApp(proc::unitLeader(pid), *app);
     }
     // Else by program: a desktop ID of that name, then the entry whose Exec runs it, then
@@ -141,15 +146,31 @@ std::optional<std::int32_t> LinuxWorkspace::parentProcess(std::int32_t pid) { re
 
 std::string LinuxWorkspace::processName(std::int32_t pid) { return proc::shortName(pid); }
 
+std::optional<RunningApp> LinuxWorkspace::windowApplication(std::int32_t windowPid) {
+    auto app = runningApplication(windowPid);
+    if (!app) {
+        if (const auto sandboxed = sandboxes_.fromSandboxPid(windowPid)) {
+            app = runningApplication(sandboxed->hostPid);
+            // The Flatpak application ID is the desktop ID rules name, even when its entry
+            // is not among the installed ones.
+            if (!app && !sandboxed->appID.empty()) {
+                if (const auto entry = apps_.find(sandboxed->appID))
+                    app = runningApp(sandboxed->hostPid, *entry);
+                else
+                    app = RunningApp{sandboxed->hostPid, sandboxed->appID, sandboxed->appID, {}, true};
+            }
+        }
+    }
+    if (app) app->pid = windowPid;
+    return app;
+}
+
 std::optional<RunningApp> LinuxWorkspace::frontmostApplication() {
     const auto window = x11_->activeWindow();
     if (!window) return std::nullopt;
     const auto pid = x11_->windowPid(*window);
     if (!pid) return std::nullopt;
-    auto app = runningApplication(*pid);
-    // The window's own process, so that activation and window lookups find it again.
-    if (app) app->pid = *pid;
-    return app;
+    return windowApplication(*pid);
 }
 
 std::vector<RunningApp> LinuxWorkspace::runningApplications() {
@@ -157,7 +178,7 @@ std::vector<RunningApp> LinuxWorkspace::runningApplications() {
     for (const auto window : x11_->clientsTopFirst()) {
         const auto pid = x11_->windowPid(window);
         if (!pid || !x11_->isNormalAndShown(window)) continue;
-        auto app = runningApplication(*pid);
+        auto app = windowApplication(*pid);
         if (!app || !app->isRegular) continue;
         const bool seen = std::any_of(result.begin(), result.end(), [&](const RunningApp& known) {
             return known.bundleID == app->bundleID;

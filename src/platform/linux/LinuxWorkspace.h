@@ -2,6 +2,7 @@
 
 #include "platform/api/AppRegistry.h"
 #include "platform/api/Workspace.h"
+#include "platform/linux/SandboxProcesses.h"
 #include "platform/linux/X11Session.h"
 
 #include <memory>
@@ -14,8 +15,10 @@ namespace fw {
 class LinuxWorkspace final : public Workspace {
 public:
     // `apps` maps processes to installed applications; `display` names the X server
-    // (empty: $DISPLAY).
-    explicit LinuxWorkspace(AppRegistry& apps, const std::string& display = {});
+    // (empty: $DISPLAY); `sandboxes` finds the processes behind windows of sandboxed
+    // applications (default: /proc and $XDG_RUNTIME_DIR).
+    explicit LinuxWorkspace(AppRegistry& apps, const std::string& display = {},
+                            std::optional<SandboxProcesses> sandboxes = std::nullopt);
     ~LinuxWorkspace() override;
 
     void openURL(const std::string& url, const std::string& appPath, WorkspaceCompletion done) override;
@@ -39,6 +42,11 @@ public:
     QIcon applicationIcon(const std::string& appPath) override;
     bool openAddress(const std::string& address) override;
 
+    // The application owning a window whose _NET_WM_PID is `windowPid`: the host process of
+    // that pid, else the sandboxed process that has it inside its sandbox. Its pid is the
+    // window's, so that window lookups and activation find it again.
+    std::optional<RunningApp> windowApplication(std::int32_t windowPid);
+
 private:
     std::optional<X11Session::Window> frontWindowOf(std::int32_t pid);
     // The primary screen in the top-down space X11 and Qt use.
@@ -46,6 +54,7 @@ private:
     std::string startupID(const std::string& appPath);
 
     AppRegistry& apps_;
+    SandboxProcesses sandboxes_;
     std::unique_ptr<X11Session> x11_;
 };
 

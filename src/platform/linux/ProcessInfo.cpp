@@ -105,20 +105,6 @@ std::string cgroup(std::int32_t pid) {
     return found;
 }
 
-std::string flatpakAppID(std::int32_t pid) {
-    std::istringstream lines(readFile(path(pid, "root/.flatpak-info")));
-    std::string line;
-    bool inApplication = false;
-    while (std::getline(lines, line)) {
-        if (line.starts_with("[")) {
-            inApplication = line == "[Application]";
-        } else if (inApplication && line.starts_with("name=")) {
-            return line.substr(5);
-        }
-    }
-    return {};
-}
-
 std::string appIDFromUnit(std::string_view unit) {
     if (const auto slash = unit.rfind('/'); slash != std::string_view::npos) unit.remove_prefix(slash + 1);
     if (!unit.starts_with("app-")) return {};

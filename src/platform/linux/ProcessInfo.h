@@ -18,8 +18,6 @@ std::string executable(std::int32_t pid);
 std::vector<std::string> arguments(std::int32_t pid);
 // The unified-hierarchy cgroup path, e.g. "/user.slice/.../app-gnome-firefox-1234.scope".
 std::string cgroup(std::int32_t pid);
-// The Flatpak application ID from the sandbox's .flatpak-info, empty outside a sandbox.
-std::string flatpakAppID(std::int32_t pid);
 
 // The application ID a systemd unit name carries: "app[-<launcher>]-<id>[@<n>].service" or
 // "app[-<launcher>]-<id>-<random>.scope", with the unit-name escapes ("\x2d") undone. Empty

@@ -48,6 +48,13 @@ std::vector<SourceCase> sourceCases() {
          editor,
          14,
          source(10, "org.gnome.Terminal", "Terminal")},
+        // A Flatpak application's link arrives from the desktop portal, a child of the user's
+        // service manager: the frontmost window's application is the source.
+        {"PortalSenderFallsBackToTheFrontmostWindow",
+         {{3, P{1, "systemd", {}}}, {30, P{3, "xdg-desktop-por", {}}}},
+         app(2, "org.gnome.Evolution", "Evolution"),
+         30,
+         source(2, "org.gnome.Evolution", "Evolution")},
         {"HelperWithoutApplicationAboveFallsBack", {{11, P{1, "bash", {}}}}, editor, 11, front},
         {"UnknownProgramStopsTheWalk",
          {{10, P{1, "gnome-terminal-", terminal}}, {11, P{10, "syncthing", {}}}},
