@@ -88,12 +88,13 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
 
     auto* description = new QHBoxLayout;
     description->setSpacing(8);
-    description->addWidget(new MiddleElidedLabel(pattern, Fonts::mono(13), Palette::ink(), this), 1);
+    // The pattern gives way (shortened in the middle) before the capsules do.
+    description->addWidget(new MiddleElidedLabel(pattern, Fonts::mono(13), Palette::ink(), this));
     description->addWidget(new Capsule(kindLabel(rule.kind), false, this));
     if (rule.sourceApp)
         description->addWidget(
             new Capsule("from " + QString::fromStdString(rule.sourceApp->name), true, this));
-    description->addStretch(0);
+    description->addStretch(1);
     row->addLayout(description, 1);
 
     row->addWidget(new SymbolView("arrow.right", 13, Palette::faint(), 1.3, this));

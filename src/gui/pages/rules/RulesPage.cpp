@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace fw {
 
 namespace {
@@ -197,6 +199,8 @@ void RulesPage::rebuildRows() {
     }
     rows_.clear();
 
+    // Many rules share a few targets: look each one up once per rebuild.
+    std::map<std::string, std::pair<QImage, QIcon>> looks;
     const AppConfig& config = services_.store->config();
     for (std::size_t i = 0; i < config.rules.size(); ++i) {
         const Rule& rule = config.rules[i];
@@ -206,8 +210,15 @@ void RulesPage::rebuildRows() {
         facts.target = services_.store->entry(rule.targetID);
         if (facts.target) {
             facts.targetInstalled = fileExists(facts.target->appPath);
-            facts.targetImage = services_.store->image(facts.target->style);
-            facts.targetAppIcon = services_.applicationIcon(facts.target->appPath);
+            auto look = looks.find(facts.target->id);
+            if (look == looks.end())
+                look = looks
+                           .emplace(facts.target->id,
+                                    std::pair{services_.store->image(facts.target->style),
+                                              services_.applicationIcon(facts.target->appPath)})
+                           .first;
+            facts.targetImage = look->second.first;
+            facts.targetAppIcon = look->second.second;
         }
         auto* row = new RuleRow(*services_.store, rule, facts);
         rowsColumn_->addWidget(row);
