@@ -1,5 +1,6 @@
 #include "app/cli/ArgParser.h"
 #include "app/cli/Commands.h"
+#include "app/cli/ConfigPath.h"
 #include "app/cli/OffscreenApplication.h"
 #include "gui/settings/SettingsView.h"
 #include "gui/settings/SettingsWindowController.h"
@@ -7,10 +8,12 @@
 #include "platform/linux/LinuxDefaultHandler.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
 #include "services/loginitem/LoginItem.h"
+#include "services/store/ConfigStore.h"
 #include "services/updater/Updater.h"
 
 #include <QPixmap>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -19,7 +22,7 @@ namespace fw::cli {
 namespace {
 
 int render(const Args& args, Io& io) {
-    const ArgParser parser(args, {}, {"--out", "--page"});
+    const ArgParser parser(args, {}, {"--out", "--page", "--config"});
     parser.expectPositionals(0, 0);
     const auto out = parser.value("--out");
     if (!out) throw UsageError{"--out FILE.png is required"};
@@ -35,7 +38,17 @@ int render(const Args& args, Io& io) {
     LoginItem loginItem(LoginItemSetup::forThisProgram());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Forkwright", "Forkwright");
     Updater updater(settings, QString());
-    SettingsView view(SettingsServices{nullptr, defaultBrowser, loginItem, updater});
+    // The pages show the configuration through a store of their own in a scratch folder, so
+    // drawing never writes the user's file.
+    const LoadedConfig loaded = loadConfig(parser.value("--config"));
+    if (!loaded.config) {
+        io.err << loaded.error << '\n';
+        return 1;
+    }
+    QTemporaryDir scratch;
+    ConfigStore store(scratch.path(), StoreServices{[] { return BrowserScan{}; }});
+    store.setConfig(*loaded.config);
+    SettingsView view(SettingsServices{&store, defaultBrowser, loginItem, updater});
     view.setPage(*page);
     view.resize(SettingsWindowController::firstSize);
     view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -47,7 +60,7 @@ int render(const Args& args, Io& io) {
 } // namespace
 
 Command renderSettingsCommand() {
-    return {"render-settings", "--out FILE.png [--page browsers|appearance|rules]",
+    return {"render-settings", "--out FILE.png [--page browsers|appearance|rules] [--config FILE]",
             "draw the settings window at its first size as a PNG, with this system's state", render};
 }
 
