@@ -44,5 +44,6 @@ done
 # Whatever pages this build offers, as its usage line lists them: [--page a|b|c].
 pages=$("$program" render-settings --help | sed -n 's/.*--page \([a-z|]*\).*/\1/p' | head -n 1 | tr '|' ' ')
 for page in ${pages:-browsers}; do
-  "$program" render-settings --page "$page" --out "$out/settings-$page.png"
+  "$program" render-settings --page "$page" --config "$XDG_CONFIG_HOME/Forkwright/config.json" \
+    --out "$out/settings-$page.png"
 done
