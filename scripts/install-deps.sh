@@ -13,7 +13,7 @@ build_packages=(
 run_packages=(xvfb xauth dbus dbus-x11)
 test_packages=(
   clang libclang-rt-14-dev
-  xvfb xauth dbus dbus-x11 x11-utils xdotool openbox
+  xvfb xauth dbus dbus-x11 x11-utils x11-xserver-utils xdotool openbox
   chromium firefox-esr python3 util-linux procps desktop-file-utils libglib2.0-bin xdg-utils
   lintian man-db
 )

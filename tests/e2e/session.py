@@ -22,8 +22,8 @@ import urllib.request
 
 MARKER = "FW_E2E_TREE"
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
-TOOLS = ["Xvfb", "openbox", "dbus-run-session", "gio", "gdbus", "xdg-mime", "xdotool", "xprop", "flock",
-         "update-desktop-database", "chromium", "firefox-esr"]
+TOOLS = ["Xvfb", "openbox", "dbus-run-session", "gio", "gdbus", "xdg-mime", "xdotool", "xprop", "xrandr",
+         "xmessage", "flock", "update-desktop-database", "chromium", "firefox-esr"]
 
 
 def log(*parts):
@@ -222,9 +222,11 @@ class Session:
     # -- the display -----------------------------------------------------------------------------
     def _start_display(self):
         read_end, write_end = os.pipe()
-        # FW_E2E_SCREEN: the screen's size, for tests of small screens.
+        # FW_E2E_SCREEN: the screen's size, for tests of small screens or of several monitors;
+        # -noreset keeps monitors set with `xrandr --setmonitor` when a client disconnects.
         size = os.environ.get("FW_E2E_SCREEN", "1280x800")
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp",
+                    "-noreset"],
                    pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:

@@ -2,19 +2,24 @@
 
 #include "app/dbus/ApplicationService.h"
 #include "app/shell/AppDelegate.h"
+#include "app/shell/MakeDefaultCommand.h"
 #include "app/shell/ProgramInfo.h"
 #include "app/shell/StartOptions.h"
+#include "core/intake/LinkIntake.h"
 #include "gui/theme/Fonts.h"
+#include "platform/linux/LinuxDefaultHandler.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
+#include <iostream>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcApp, "forkwright.app")
@@ -60,6 +65,18 @@ int runApplication(int argc, char** argv, const std::vector<std::string>& args) 
                      "[--make-default] [URL...]\n       forkwright --help\n",
                      error.c_str());
         return 2;
+    }
+
+    if (options.isCommand()) {
+        // A command typed in a terminal answers and exits; it never becomes the tray program.
+        QCoreApplication app(argc, argv);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        // A running instance hears of it so its settings window shows the new state.
+        if (bus.isConnected() &&
+            bus.interface()->isServiceRegistered(QString::fromLatin1(ownAppID.data(), ownAppID.size())))
+            ApplicationService::forwardAction(bus, QStringLiteral("make-default"));
+        LinuxDefaultHandler handler;
+        return runMakeDefaultCommand(handler, std::cerr);
     }
 
     preferX11();

@@ -1,11 +1,10 @@
 #include "app/tray/StatusItem.h"
 
-#include "app/tray/StatusImage.h"
+#include "app/tray/PanelInk.h"
 
 #include <QAction>
 #include <QCursor>
-#include <QEvent>
-#include <QGuiApplication>
+#include <QDBusServiceWatcher>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QSystemTrayIcon>
@@ -21,28 +20,29 @@ const QString checkForUpdatesTitle = QStringLiteral("Check for Updates…");
 } // namespace
 
 StatusItem::StatusItem(QObject* parent)
-    : StatusItem(QSystemTrayIcon::isSystemTrayAvailable(), parent) {}
+    : StatusItem(Environment{[] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                             QDBusConnection::sessionBus(), [] { return panelInk(); }},
+                 parent) {}
 
-StatusItem::StatusItem(bool trayAvailable, QObject* parent)
+StatusItem::StatusItem(Environment environment, QObject* parent)
     : QObject(parent)
-    , ink_(statusInk(QGuiApplication::palette())) {
+    , environment_(std::move(environment))
+    , ink_(statusInkFor(std::nullopt)) {
     buildMenu();
-    if (!trayAvailable) {
-        qCInfo(trayLog) << "no system tray: Forkwright runs without a tray icon and still routes links;"
-                           " `forkwright --settings` opens the settings window";
+    if (environment_.bus.isConnected()) {
+        watcher_ = new QDBusServiceWatcher(QString::fromLatin1(watcherService), environment_.bus,
+                                           QDBusServiceWatcher::WatchForRegistration, this);
+        connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, &StatusItem::panelRestarted);
+    }
+    connect(&look_, &QTimer::timeout, this, &StatusItem::lookForTray);
+    look_.setInterval(lookInterval);
+    if (environment_.trayAvailable()) {
+        makeIcon();
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>();
-    tray_->setToolTip(QStringLiteral("Forkwright"));
-    tray_->setContextMenu(&menu_);
-    refreshImage();
-    // A plain click opens the same menu, as a status item does.
-    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) menu_.popup(QCursor::pos());
-    });
-    // The ink follows the desktop's palette when the user switches between light and dark.
-    QCoreApplication::instance()->installEventFilter(this);
-    tray_->show();
+    qCInfo(trayLog) << "no system tray yet: Forkwright routes links without a tray icon until a tray appears;"
+                       " `forkwright --settings` opens the settings window";
+    look_.start();
 }
 
 StatusItem::~StatusItem() {
@@ -68,6 +68,35 @@ void StatusItem::buildMenu() {
     connect(quit, &QAction::triggered, this, &StatusItem::quitRequested);
 }
 
+void StatusItem::lookForTray() {
+    if (tray_ || !environment_.trayAvailable()) return;
+    look_.stop();
+    qCInfo(trayLog) << "a system tray appeared: showing the tray icon";
+    makeIcon();
+}
+
+void StatusItem::panelRestarted() {
+    // An icon registered with the panel that went away is unknown to the new one: make it again.
+    tray_.reset();
+    if (environment_.trayAvailable())
+        makeIcon();
+    else
+        look_.start(); // the panel's host may register a moment after its watcher
+}
+
+void StatusItem::makeIcon() {
+    ink_ = statusInkFor(environment_.panelInk ? environment_.panelInk() : std::nullopt);
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setToolTip(QStringLiteral("Forkwright"));
+    tray_->setContextMenu(&menu_);
+    refreshImage();
+    // A plain click opens the same menu, as a status item does.
+    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger) menu_.popup(QCursor::pos());
+    });
+    tray_->show();
+}
+
 void StatusItem::updateStatusItem(const std::optional<QString>& pendingVersion) {
     showsDot_ = pendingVersion.has_value();
     updateItem_->setText(showsDot_ ? QStringLiteral("Install Update ") + *pendingVersion + QStringLiteral("…")
@@ -77,17 +106,6 @@ void StatusItem::updateStatusItem(const std::optional<QString>& pendingVersion) 
 
 void StatusItem::refreshImage() {
     if (tray_) tray_->setIcon(statusIcon(showsDot_, ink_));
-}
-
-bool StatusItem::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
-        const QColor ink = statusInk(QGuiApplication::palette());
-        if (ink != ink_) {
-            ink_ = ink;
-            refreshImage();
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace fw

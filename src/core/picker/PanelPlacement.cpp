@@ -34,7 +34,7 @@ Point nearPointer(Point pointer, const Rect& visible, Size size, const std::opti
     return clamped(o, size, visible);
 }
 
-std::optional<std::size_t> pointerScreen(Point pointer, const std::vector<ScreenFrames>& screens,
+std::optional<std::size_t> pointerScreen(Point pointer, const std::vector<ScreenFrame>& screens,
                                          std::optional<std::size_t> mainScreen) {
     for (std::size_t i = 0; i < screens.size(); ++i)
         if (screens[i].frame.contains(pointer)) return i;
@@ -46,7 +46,7 @@ std::optional<std::size_t> pointerScreen(Point pointer, const std::vector<Screen
 std::optional<Point> origin(const Request& request) {
     const auto pointerIndex = pointerScreen(request.pointer, request.screens, request.mainScreen);
     if (!pointerIndex) return std::nullopt;
-    const ScreenFrames& screen = request.screens[*pointerIndex];
+    const ScreenFrame& screen = request.screens[*pointerIndex];
     switch (request.position) {
     case PickerPosition::screen:
         return centered(request.size, screen.visibleFrame, screen.visibleFrame);
@@ -54,8 +54,8 @@ std::optional<Point> origin(const Request& request) {
         if (request.sourceWindow) {
             const Rect& window = *request.sourceWindow;
             const Point centre{window.midX(), window.midY()};
-            const ScreenFrames* target = &screen;
-            for (const ScreenFrames& candidate : request.screens)
+            const ScreenFrame* target = &screen;
+            for (const ScreenFrame& candidate : request.screens)
                 if (candidate.frame.contains(centre)) {
                     target = &candidate;
                     break;

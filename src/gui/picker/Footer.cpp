@@ -5,6 +5,7 @@
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,9 +22,43 @@ struct Hint {
 };
 
 std::vector<Hint> hints(const PickerModel& model) {
-    return {{QString::fromStdString(model.keyHintRange()), "open"},
-            {QString(QChar(0x21E7)), "new window"},
-            {"esc", "cancel"}};
+    std::vector<Hint> result{{QString::fromStdString(model.keyHintRange()), "open"},
+                             {QString(QChar(0x21E7)), "new window"}};
+    // The remember toggle's key, only where there is a toggle.
+    if (model.rememberableHost()) result.push_back({"Ctrl R", "always"});
+    result.push_back({"esc", "cancel"});
+    return result;
+}
+
+// The remember toggle as assistive technology sees it: a check box named by its sentence that
+// can be pressed or toggled.
+class AccessibleRememberToggle final : public QAccessibleWidget {
+public:
+    explicit AccessibleRememberToggle(RememberToggle* toggle)
+        : QAccessibleWidget(toggle, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.checkable = true;
+        result.checked = toggle()->isOn();
+        return result;
+    }
+    QStringList actionNames() const override {
+        return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name == QAccessibleActionInterface::pressAction() ||
+            name == QAccessibleActionInterface::toggleAction())
+            emit toggle()->clicked();
+    }
+
+private:
+    RememberToggle* toggle() const { return static_cast<RememberToggle*>(widget()); }
+};
+
+QAccessibleInterface* rememberToggleAccessible(const QString&, QObject* object) {
+    if (auto* toggle = qobject_cast<RememberToggle*>(object)) return new AccessibleRememberToggle(toggle);
+    return nullptr;
 }
 
 double chipWidth(const QString& key) { return QFontMetricsF(Fonts::mono(11)).horizontalAdvance(key) + 10; }
@@ -34,6 +69,11 @@ double wordWidth(const QString& word) { return QFontMetricsF(Fonts::sans(11)).ho
 RememberToggle::RememberToggle(const PickerStyle& style, QWidget* parent)
     : ClickArea(parent)
     , m_style(style) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(rememberToggleAccessible);
+        return true;
+    }();
+    (void)accessible;
     const std::string host = style.model.rememberableHost().value_or("");
     m_check = new CheckMark(this);
     m_check->setColors(style.theme.accent, Palette::ink(), style.theme.secondaryText());
@@ -50,8 +90,13 @@ void RememberToggle::refresh() {
     const bool on = m_style.model.remember();
     m_check->setOn(on);
     setAccessibleName(m_text->text());
-    setAccessibleDescription(on ? "selected" : QString());
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
+
+bool RememberToggle::isOn() const { return m_style.model.remember(); }
 
 int RememberToggle::naturalWidth() const { return 14 + 8 + m_text->naturalWidth(); }
 int RememberToggle::lineHeight() const { return std::max(14, m_text->lineHeight()); }
@@ -68,6 +113,12 @@ KeyHints::KeyHints(const PickerStyle& style, QWidget* parent)
     , m_style(style) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QStringList KeyHints::keys() const {
+    QStringList result;
+    for (const Hint& hint : hints(m_style.model)) result.push_back(hint.key);
+    return result;
 }
 
 int KeyHints::naturalWidth() const {

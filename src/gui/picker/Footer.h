@@ -14,6 +14,7 @@ class RememberToggle final : public ClickArea {
     Q_OBJECT
 public:
     RememberToggle(const PickerStyle& style, QWidget* parent);
+    bool isOn() const;
     int naturalWidth() const;
     int lineHeight() const;
     void arrange(int width);
@@ -26,11 +27,14 @@ private:
     TextLine* m_text;
 };
 
-// The key hints "1–n open", "⇧ new window", "esc cancel" as chips with words.
+// The key hints "1–n open", "⇧ new window", the remember key when there is a toggle, and
+// "esc cancel", as chips with words.
 class KeyHints final : public QWidget {
     Q_OBJECT
 public:
     KeyHints(const PickerStyle& style, QWidget* parent);
+    // The keys on the chips, in order.
+    QStringList keys() const;
     int naturalWidth() const;
     int lineHeight() const;
 

@@ -45,6 +45,8 @@ KeyAction keyActionFor(const KeyPress& press, PickerLayout layout, int columns) 
             return {Kind::copyLink};
         case Qt::Key_H:
             return {Kind::swallow};
+        case rememberKey:
+            return layout == PickerLayout::grid ? KeyAction{Kind::toggleRemember} : KeyAction{Kind::pass};
         default:
             return {Kind::pass};
         }

@@ -130,8 +130,7 @@ void ListLayoutView::applyFilter() {
     if (m_scroller) {
         m_scroller->setContentSize(QSize(inner, std::max(y - 2, 0)));
         const bool scrolls = static_cast<std::size_t>(m_style.sizes.rows) < shown.size();
-        m_scroller->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        m_scroller->verticalScrollBar()->setEnabled(scrolls);
+        m_scroller->setScrolls(scrolls);
     }
     // Keep the selection while it is still listed, else move it to the first listed entry.
     const auto& selected = m_style.model.selectedID();

@@ -1,7 +1,9 @@
 #include "gui/picker/OutsideClicks.h"
 
+#include "gui/theme/X11Access.h"
+
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,11 +15,7 @@ namespace fw {
 
 namespace {
 
-xcb_connection_t* x11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* x11Connection() { return toolkitX11Connection(); }
 
 // Raw events are selected per client on the root window: one selection serves every watcher.
 void selectRawPresses(xcb_connection_t* connection, bool on) {
@@ -59,9 +57,12 @@ bool OutsideClicks::nativeEventFilter(const QByteArray& type, void* message, qin
     auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
     // Buttons 1-3 only: 4-7 are wheel steps.
     if (raw->detail < 1 || raw->detail > 3) return false;
-    if (m_window->frameGeometry().contains(QCursor::pos())) return false;
+    const QPoint pointer = QCursor::pos();
+    if (m_window->frameGeometry().contains(pointer)) return false;
+    const bool own = QApplication::topLevelAt(pointer) != nullptr;
     // Acted on after the event is handled; the watcher may be deleted by whoever listens.
-    QTimer::singleShot(0, this, &OutsideClicks::clickedOutside);
+    const quint64 time = raw->time;
+    QTimer::singleShot(0, this, [this, time, own] { emit clickedOutside(time, own); });
     return false;
 }
 

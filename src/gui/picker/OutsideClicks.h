@@ -6,9 +6,10 @@
 
 namespace fw {
 
-// Reports mouse button presses anywhere on the X11 display outside one window, seen through
-// X Input 2 raw events on the root window, so nothing grabs the pointer. Does nothing on
-// other platforms (offscreen, Wayland without XWayland).
+// Reports mouse button presses anywhere on the X11 display outside one window (other
+// applications, the desktop, panels, this program's other windows), seen through X Input 2 raw
+// events on the root window, so nothing grabs the pointer. Does nothing on other platforms
+// (offscreen, Wayland without XWayland).
 class OutsideClicks final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -19,7 +20,9 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 signals:
-    void clickedOutside();
+    // `time` is the server's time of the press, as toolkit mouse events of the same press carry;
+    // `intoOwnWindow` when it landed in another window of this application.
+    void clickedOutside(quint64 time, bool intoOwnWindow);
 
 private:
     QPointer<QWidget> m_window;

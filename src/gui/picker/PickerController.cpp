@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStyleHints>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,8 +28,6 @@ namespace {
 bool qtIsActive() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 bool qtShiftHeld() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
 const char* flag(bool value) { return value ? "true" : "false"; }
-
-PanelPlacement::Rect placementRect(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 } // namespace
 
@@ -125,30 +124,33 @@ void PickerController::show(const Request& request) {
     qCInfo(pickerLog, "shown: active=%s, frontmost=%s", flag(m_services.isActive()), frontmostID().c_str());
     connect(m_panel.get(), &PickerPanel::lostKey, this, &PickerController::panelLostKey,
             Qt::QueuedConnection);
+    m_outsideClicks = std::make_unique<OutsideClicks>(*m_panel);
+    connect(m_outsideClicks.get(), &OutsideClicks::clickedOutside, this, &PickerController::clickedOutside);
+}
+
+void PickerController::clickedOutside(quint64 time, bool intoOwnWindow) {
+    if (!m_panel || m_lastOutsideClick == time) return;
+    m_lastOutsideClick = time;
+    dismiss("click outside", !intoOwnWindow);
 }
 
 void PickerController::place(const IncomingLink& link) {
     Workspace& workspace = m_services.workspace;
     PanelPlacement::Request request;
     request.position = m_services.store.config().appearance.position;
-    const Point pointer = workspace.pointerLocation();
-    request.pointer = {pointer.x, pointer.y};
-    const std::vector<ScreenFrame> screens = workspace.screens();
-    for (const ScreenFrame& screen : screens)
-        request.screens.push_back({placementRect(screen.frame), placementRect(screen.visibleFrame)});
+    request.pointer = workspace.pointerLocation();
+    request.screens = workspace.screens();
     request.mainScreen = 0;
     request.size = {static_cast<double>(m_panel->width()), static_cast<double>(m_panel->height())};
     if (const auto& frame = m_model->firstEntryFrame())
-        request.firstEntry = PanelPlacement::Rect{frame->x(), frame->y(), frame->width(), frame->height()};
+        request.firstEntry = Rect{frame->x(), frame->y(), frame->width(), frame->height()};
     if (request.position == PickerPosition::window && link.source.pid)
-        if (const auto window = workspace.frontWindowFrame(*link.source.pid))
-            request.sourceWindow = placementRect(*window);
+        request.sourceWindow = workspace.frontWindowFrame(*link.source.pid);
     const auto origin = PanelPlacement::origin(request);
-    if (!origin || screens.empty()) return; // Nothing to measure against: the window system decides.
-    const Rect& primary = screens.front().frame;
-    const Rect topDown = toTopDown(Rect{origin->x, origin->y, request.size.width, request.size.height},
-                                   Rect{0, 0, primary.width, primary.height});
-    m_panel->move(static_cast<int>(std::lround(topDown.x)), static_cast<int>(std::lround(topDown.y)));
+    if (!origin) return; // Nothing to measure against: the window system decides.
+    const Point topLeft =
+        workspace.windowPosition(Rect{origin->x, origin->y, request.size.width, request.size.height});
+    m_panel->move(static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)));
 }
 
 void PickerController::pick(const Entry& entry, const IncomingLink& link, bool newWindow) {
@@ -172,12 +174,13 @@ void PickerController::pick(const Entry& entry, const IncomingLink& link, bool n
     dismiss("picked");
 }
 
-void PickerController::dismiss(const char* reason) {
+void PickerController::dismiss(const char* reason, bool returnFocus) {
     if (!m_panel) return;
     qCInfo(pickerLog, "dismissed: %s", reason);
     const auto pid = m_sourcePID;
     qApp->removeEventFilter(this);
-    m_outsideClicks.reset();
+    // May be the sender of the click that closes the picker.
+    if (m_outsideClicks) m_outsideClicks.release()->deleteLater();
     disconnect(m_panel.get(), nullptr, this, nullptr);
     m_panel->hide();
     // The model and panel may be on the call stack (a click, a key): delete them later.
@@ -191,7 +194,7 @@ void PickerController::dismiss(const char* reason) {
         return;
     }
     const std::string why = reason;
-    if (why == "picked" || why == "settings") return;
+    if (why == "picked" || why == "settings" || !returnFocus) return;
     if (m_services.isActive() && pid) m_services.workspace.activate(*pid);
 }
 
@@ -223,17 +226,19 @@ std::string PickerController::frontmostID() const {
 bool PickerController::eventFilter(QObject* watched, QEvent* event) {
     if (!m_panel) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    const bool inPanel = widget && widget->window() == m_panel.get();
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (inPanel) return handleKey(*static_cast<QKeyEvent*>(event));
+        if (widget && widget->window() == m_panel.get()) return handleKey(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::MouseButtonPress: {
-        const auto button = static_cast<QMouseEvent*>(event)->button();
-        // A click into another window of this application; the event still goes on.
-        if (widget && widget->isWindow() && !inPanel &&
-            (button == Qt::LeftButton || button == Qt::RightButton))
-            dismiss("click outside");
+        // A click into another window of this application, on the window or any widget in it;
+        // the event still goes on.
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!widget && !window) break;
+        const bool inPanel = widget ? widget->window() == m_panel.get() : window == m_panel->windowHandle();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!inPanel && (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton))
+            clickedOutside(mouse->timestamp(), true);
         break;
     }
     default:
@@ -260,6 +265,9 @@ bool PickerController::handleKey(const QKeyEvent& event) {
         return true;
     case Kind::copyLink:
         m_model->copyLink();
+        return true;
+    case Kind::toggleRemember:
+        if (m_model->rememberableHost()) m_model->setRemember(!m_model->remember());
         return true;
     case Kind::pickNumber:
         if (const auto entry = m_model->entry(action.value)) pick(*entry, link, action.newWindow);

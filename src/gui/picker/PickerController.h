@@ -72,10 +72,14 @@ private:
 
     void show(const Request& request);
     void pick(const Entry& entry, const IncomingLink& link, bool newWindow);
-    void dismiss(const char* reason);
+    void dismiss(const char* reason, bool returnFocus = true);
     bool handleKey(const QKeyEvent& event);
     bool isStrayClick() const;
     void panelLostKey();
+    // A press outside the panel; the same press reported twice (by the window system and the
+    // toolkit, or to a widget and its parents) closes one picker only.
+    // A press into another window of this application leaves the focus there.
+    void clickedOutside(quint64 time, bool intoOwnWindow);
     void place(const IncomingLink& link);
     void launch(const IncomingLink& link, const Entry& entry, bool newWindow);
     std::string frontmostID() const;
@@ -90,6 +94,7 @@ private:
     std::optional<std::int32_t> m_sourcePID;
     std::optional<std::int32_t> m_frontmostAtShow;
     std::chrono::steady_clock::time_point m_shownAt{};
+    std::optional<quint64> m_lastOutsideClick;
 };
 
 } // namespace fw

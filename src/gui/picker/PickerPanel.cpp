@@ -1,14 +1,42 @@
 #include "gui/picker/PickerPanel.h"
 
-#include "gui/picker/LayoutViews.h"
+#include "gui/picker/PanelWindowState.h"
+#include "gui/picker/PickerModel.h"
 #include "gui/picker/PickerView.h"
 #include "gui/theme/Backdrop.h"
 
 #include <QEvent>
-#include <QPainterPath>
+#include <QImage>
 #include <QRegion>
+#include <QTimer>
+
+#include <vector>
 
 namespace fw {
+
+namespace {
+
+// The pixels of `image` whose alpha reaches `threshold`, as runs per row.
+QRegion coveredPixels(const QImage& image, int threshold) {
+    std::vector<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool covered = x < image.width() && qAlpha(row[x]) >= threshold;
+            if (covered && start < 0) start = x;
+            if (!covered && start >= 0) {
+                runs.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
+} // namespace
 
 PickerPanel::PickerPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -21,6 +49,7 @@ PickerPanel::PickerPanel()
     setAccessibleName(accessibleWindowName);
     setWindowRole(windowRoleName);
     m_translucent = Backdrop::apply(*this);
+    markAsTransientPanel(*this);
 }
 
 void PickerPanel::setView(PickerView* view) {
@@ -29,13 +58,27 @@ void PickerPanel::setView(PickerView* view) {
     view->move(0, 0);
     setFixedSize(view->fittingSize());
     if (!m_translucent) {
-        // No compositor: cut the window to the rounded shell so no square corners show.
-        const QRect shell = view->layoutView()->shellFrame();
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(shell), 16, 16);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()) +
-                QRegion(QRect(0, shell.bottom() + 1, width(), height() - shell.height())));
+        // Edge pixels the shape keeps blend with the surface, not with a light window colour.
+        QPalette palette = this->palette();
+        QColor surface = view->theme().surface();
+        surface.setAlpha(255);
+        palette.setColor(QPalette::Window, surface);
+        setPalette(palette);
+        setAutoFillBackground(true);
     }
+    applyShape();
+    connect(&view->model(), &PickerModel::selectedIDChanged, this,
+            [this] { QTimer::singleShot(0, this, &PickerPanel::applyShape); });
+}
+
+void PickerPanel::applyShape() {
+    if (!m_view) return;
+    QImage painted(size(), QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    m_view->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Blended, every touched pixel stays so the antialiased edge is smooth; opaque, the pixels
+    // at least half covered, the closest an on/off shape comes to the painted edge.
+    setMask(coveredPixels(painted, m_translucent ? 1 : 128));
 }
 
 bool PickerPanel::event(QEvent* event) {

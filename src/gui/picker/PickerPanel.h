@@ -7,8 +7,9 @@ namespace fw {
 class PickerView;
 
 // The picker's own window: frameless, above ordinary windows, a tool window that takes
-// keyboard input and appears without animation. See-through when a compositor runs, so the
-// view draws its own rounded shape; otherwise clipped to that shape.
+// keyboard input and appears without animation, kept off taskbars and pagers. See-through
+// when a compositor blends it, so the view draws its own rounded shape; either way the window
+// is cut to what the view paints, so no square corner or band around the shell shows.
 class PickerPanel final : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Cuts the window to the pixels the view paints (the strip's caption changes with the
+    // selection, so this runs again then).
+    void applyShape();
+
     PickerView* m_view = nullptr;
     bool m_translucent = false;
 };

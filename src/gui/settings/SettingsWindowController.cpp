@@ -44,7 +44,11 @@ SettingsWindow::SettingsWindow(const SettingsServices& services, QSettings& sett
     layout->addWidget(view_);
 }
 
-void SettingsWindow::saveFrame() { settings_.setValue(SettingsWindowController::frameKey, saveGeometry()); }
+void SettingsWindow::saveFrame() {
+    // A window not yet shown has no frame of its own to keep.
+    if (!isVisible()) return;
+    settings_.setValue(SettingsWindowController::frameKey, saveGeometry());
+}
 
 void SettingsWindow::keepOnScreen() {
     QList<QRect> areas;
@@ -91,6 +95,21 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+void SettingsWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    saveFrame();
+}
+
+void SettingsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    saveFrame();
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) saveFrame();
+}
+
 SettingsWindowController::SettingsWindowController(SettingsServices services, QSettings& settings,
                                                    QObject* parent)
     : QObject(parent)
@@ -98,6 +117,11 @@ SettingsWindowController::SettingsWindowController(SettingsServices services, QS
     , settings_(settings) {
     connect(&services_.updater, &Updater::presentRequested, this, &SettingsWindowController::presentUpdate);
     services_.updater.isInFocus = [this] { return window_ && window_->isActiveWindow(); };
+    // Quitting with the window open keeps its frame too.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (window_) window_->saveFrame();
+        });
 }
 
 SettingsWindowController::~SettingsWindowController() {
@@ -152,6 +176,8 @@ void SettingsWindowController::show() {
     if (services_.store) services_.store->rescan();
     services_.defaultBrowser.refresh();
     services_.loginItem.refresh();
+    // show(), raise() and activation leave a minimized window minimized.
+    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -13,7 +13,8 @@ namespace fw {
 class FocusRing;
 
 // The settings window itself: closing hides it (it is never destroyed and never quits the
-// program) and saves its frame.
+// program). Its frame is saved whenever it moves or changes size, so quitting or logging out
+// with the window open keeps it.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 
@@ -34,6 +35,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool framePending_ = true;
@@ -56,6 +60,7 @@ public:
     SettingsWindowController(SettingsServices services, QSettings& settings, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
+    // Shows the window restored (not minimized), raised and focused.
     void show();
     // Ctrl+Q; the application sets it to quit.
     std::function<void()> onQuit = [] {};

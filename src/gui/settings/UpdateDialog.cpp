@@ -26,6 +26,11 @@ Texts textsFor(const UpdateCheck& check, const QString& currentVersion) {
                 QString("You have %1. Download the new version to install it.").arg(currentVersion)};
     case UpdateCheck::Outcome::failed:
         return {"Couldn't check for updates.", check.error};
+    case UpdateCheck::Outcome::noFeed:
+        return {"Updates come from your package manager.",
+                QString("This copy of Forkwright (%1) does not update itself. Install new versions with "
+                        "the package manager or software centre it came from.")
+                    .arg(currentVersion)};
     }
     return {};
 }

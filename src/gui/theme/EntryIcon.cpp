@@ -77,11 +77,12 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const EntryIcon& icon) 
     painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
-void paintDot(QPainter& painter, const QRectF& rect, const EntryIcon& icon, EntryIcon::Kind kind) {
+void paintDot(QPainter& painter, const QRectF& rect, const EntryIcon& icon) {
     const double d = icon.resolvedDotSize();
     const QRectF dot(rect.right() - d + 4, rect.bottom() - d + 4, d, d);
-    // Follows what is drawn: an app or image entry that fell back to its badge gets the badge's dot.
-    const bool badge = kind == EntryIcon::Kind::badge;
+    // Follows the chosen mode, not what is drawn: an app or image entry keeps its coloured dot
+    // even when it fell back to the badge.
+    const bool badge = icon.entry.style.iconMode == IconMode::badge;
     painter.setPen(Qt::NoPen);
     painter.setBrush(badge ? icon.dotFill : hexColor(icon.entry.style.colorHex));
     painter.drawEllipse(dot);
@@ -114,7 +115,7 @@ void EntryIcon::paint(QPainter& painter, QPointF topLeft) const {
         paintBadge(painter, rect, *this);
         break;
     }
-    if (drawsDot()) paintDot(painter, rect, *this, kind);
+    if (drawsDot()) paintDot(painter, rect, *this);
     painter.restore();
 }
 

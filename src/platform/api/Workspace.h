@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/Geometry.h"
+#include "core/geometry/Geometry.h"
 
 #include <QIcon>
 
@@ -87,6 +87,9 @@ public:
     // Every screen, the primary one first; empty without a display.
     virtual std::vector<ScreenFrame> screens() = 0;
     virtual Point pointerLocation() = 0;
+    // Where a top-level window whose frame is `frame` is moved to in the toolkit: its top-left
+    // corner in the top-down space of the toolkit and the X server.
+    virtual Point windowPosition(const Rect& frame) = 0;
     // Alt (the Option key of other systems) is held right now.
     virtual bool isAltHeld() = 0;
     // The application's icon from the icon theme; a null icon when it has none.

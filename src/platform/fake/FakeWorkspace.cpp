@@ -79,6 +79,16 @@ bool FakeWorkspace::activate(std::int32_t pid) {
     return windows.contains(pid);
 }
 
+Point FakeWorkspace::windowPosition(const Rect& frame) {
+    Rect primary;
+    if (primaryTopDown)
+        primary = *primaryTopDown;
+    else if (!screenFrames.empty())
+        primary = {0, 0, screenFrames.front().frame.width, screenFrames.front().frame.height};
+    const Rect topDown = toTopDown(frame, primary);
+    return {topDown.x, topDown.y};
+}
+
 std::optional<Rect> FakeWorkspace::frontWindowFrame(std::int32_t pid) {
     const auto it = windows.find(pid);
     if (it == windows.end()) return std::nullopt;

@@ -49,6 +49,8 @@ public:
     std::vector<RunningApp> running;
     std::map<std::int32_t, Rect> windows;
     std::vector<ScreenFrame> screenFrames;
+    // The primary screen in the toolkit's top-down space; none: the first screen at its origin.
+    std::optional<Rect> primaryTopDown;
     Point pointer;
     bool altHeld = false;
     std::map<std::string, QIcon> icons;
@@ -77,6 +79,7 @@ public:
 
     std::vector<ScreenFrame> screens() override { return screenFrames; }
     Point pointerLocation() override { return pointer; }
+    Point windowPosition(const Rect& frame) override;
     bool isAltHeld() override { return altHeld; }
     QIcon applicationIcon(const std::string& appPath) override;
     bool openAddress(const std::string& address) override {

@@ -246,6 +246,11 @@ Point LinuxWorkspace::pointerLocation() {
     return {};
 }
 
+Point LinuxWorkspace::windowPosition(const Rect& frame) {
+    const Rect topDown = toTopDown(frame, primaryTopDown());
+    return {topDown.x, topDown.y};
+}
+
 bool LinuxWorkspace::isAltHeld() {
     if (x11_->isConnected()) return x11_->isAltHeld();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -38,6 +38,7 @@ public:
 
     std::vector<ScreenFrame> screens() override;
     Point pointerLocation() override;
+    Point windowPosition(const Rect& frame) override;
     bool isAltHeld() override;
     QIcon applicationIcon(const std::string& appPath) override;
     bool openAddress(const std::string& address) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/Geometry.h"
+#include "core/geometry/Geometry.h"
 
 #include <cstdint>
 #include <map>

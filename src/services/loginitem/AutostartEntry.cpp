@@ -1,6 +1,14 @@
 #include "services/loginitem/AutostartEntry.h"
 
+#include "core/launch/ExecLine.h"
+
+#include <QFileInfo>
 #include <QList>
+#include <QStandardPaths>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace fw {
 
@@ -106,13 +114,37 @@ bool launchedAtLogin(const QStringList& arguments) {
     return arguments.mid(1).contains(QLatin1String(atLoginArgument));
 }
 
-bool isInstalledLocation(const QString& program, const QString& home, bool inFlatpak) {
-    if (inFlatpak) return true;
-    QStringList roots = {"/usr/", "/opt/"};
-    if (!home.isEmpty()) roots.append(home + "/.local/");
-    for (const QString& root : roots)
-        if (program.startsWith(root)) return true;
-    return false;
+namespace {
+
+// The key file's own escapes of a value.
+std::string unescapedValue(const QByteArray& value) {
+    std::string out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        out += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+} // namespace
+
+bool entryRunsProgram(const QByteArray& entry, const QString& program) {
+    bool inMain = false;
+    std::optional<std::vector<std::string>> words;
+    for (const QByteArray& line : linesOf(entry)) {
+        if (isGroupHeader(line)) inMain = line.trimmed() == mainGroup;
+        if (inMain && keyOf(line) == "Exec") words = parseExecLine(unescapedValue(valueOf(line)));
+    }
+    if (!words || words->empty()) return false;
+    QString command = QString::fromStdString(words->front());
+    if (!command.contains('/')) command = QStandardPaths::findExecutable(command);
+    if (command.isEmpty()) return false;
+    const QString target = QFileInfo(command).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(program).canonicalFilePath();
 }
 
 } // namespace fw

@@ -23,8 +23,9 @@ bool autostartEntryEnabled(const QByteArray& entry);
 // Whether a start carried --at-login.
 bool launchedAtLogin(const QStringList& arguments);
 
-// Whether `program` lies where installed programs live: /usr, /opt, the user's ~/.local,
-// or a Flatpak sandbox; a build folder does not count.
-bool isInstalledLocation(const QString& program, const QString& home, bool inFlatpak);
+// Whether the desktop entry's text runs `program`: the first word of its Exec, looked up on
+// $PATH when it is a bare name, is the same file (links followed). This is what makes a program
+// installed, wherever its prefix; a build folder has no entry that runs it.
+bool entryRunsProgram(const QByteArray& entry, const QString& program);
 
 } // namespace fw

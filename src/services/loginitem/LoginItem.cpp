@@ -28,9 +28,10 @@ LoginItemSetup LoginItemSetup::forThisProgram() {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + entryName;
     setup.installedEntry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryName);
     setup.program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    setup.installed =
-        isInstalledLocation(setup.program, QDir::homePath(),
-                            !qEnvironmentVariableIsEmpty("FLATPAK_ID") || QFile::exists("/.flatpak-info"));
+    // A sandboxed install's exported entry runs the sandbox's launcher, never the program itself.
+    const bool inFlatpak = !qEnvironmentVariableIsEmpty("FLATPAK_ID") || QFile::exists("/.flatpak-info");
+    setup.installed = inFlatpak || (!setup.installedEntry.isEmpty() &&
+                                    entryRunsProgram(readAll(setup.installedEntry), setup.program));
     return setup;
 }
 

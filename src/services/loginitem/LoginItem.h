@@ -12,7 +12,7 @@ struct LoginItemSetup {
     QString autostartFile;  // $XDG_CONFIG_HOME/autostart/app.forkwright.Forkwright.desktop
     QString installedEntry; // the installed desktop entry, empty when none was found
     QString program;        // the running program's path
-    bool installed = false; // the program lies in an installed location
+    bool installed = false; // an installed desktop entry for Forkwright runs this program
 
     // The setup of the running program, from the XDG folders and the process.
     static LoginItemSetup forThisProgram();
@@ -34,7 +34,8 @@ public:
     bool needsApproval() const { return false; }
     // The last failure of setEnabled, in the user's words.
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
-    // False when running from a build folder: an autostart entry would point at a path that goes away.
+    // False without a desktop entry that runs this program (a build folder): an autostart
+    // entry would point at a path that goes away.
     bool isInstalled() const { return setup_.installed; }
 
     void refresh();

@@ -10,7 +10,9 @@ namespace fw {
 
 // What one check of the update feed found.
 struct UpdateCheck {
-    enum class Outcome { upToDate, available, failed };
+    // noFeed: this build has no update feed (distribution packages): updates come from the
+    // package manager.
+    enum class Outcome { upToDate, available, failed, noFeed };
 
     Outcome outcome = Outcome::upToDate;
     std::optional<UpdateOffer> offer; // set when available

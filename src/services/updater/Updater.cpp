@@ -74,6 +74,8 @@ void Updater::start(bool userInitiated) {
     const QString feed = settings_.value(feedUrlKey).toString().trimmed();
     if (feed.isEmpty()) {
         qCInfo(updatesLog, "no update feed is set");
+        // Said where the user asked, so the control does not seem to do nothing.
+        if (userInitiated) emit presentRequested(UpdateCheck{UpdateCheck::Outcome::noFeed, std::nullopt, {}});
         return;
     }
     userWaiting_ = userWaiting_ || userInitiated;
@@ -125,6 +127,8 @@ void Updater::report(const UpdateCheck& check) {
         break;
     case UpdateCheck::Outcome::failed:
         qCCritical(updatesLog, "update check stopped: %s", qUtf8Printable(check.error));
+        break;
+    case UpdateCheck::Outcome::noFeed:
         break;
     }
     emit checkFinished(check);

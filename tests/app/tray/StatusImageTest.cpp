@@ -1,7 +1,10 @@
 #include "app/tray/StatusImage.h"
 
-#include <QPalette>
+#include "app/tray/PanelInk.h"
 
+#include <QPainter>
+
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace fw {
@@ -69,14 +72,34 @@ TEST(StatusImage, IconOffersCrispSizesAndTheDot) {
     }
 }
 
-TEST(StatusImage, InkIsThePaletteTextColourMadeOpaque) {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240, 128));
-    EXPECT_EQ(statusInk(dark), QColor(240, 240, 240));
-    QPalette light;
-    light.setColor(QPalette::WindowText, QColor(10, 10, 10));
-    EXPECT_EQ(statusInk(light), QColor(10, 10, 10));
+// Without the panel's colour the mark reads on any panel: over black and over white alike,
+// plenty of its pixels stand well apart from the background.
+TEST(StatusImage, UnknownPanelGetsAMarkThatReadsOnDarkAndLight) {
+    const StatusInk ink = statusInkFor(std::nullopt);
+    ASSERT_TRUE(ink.halo);
+    const QImage mark = statusImage(false, ink.ink, 4.0, ink.halo);
+    for (const QColor background : {QColor(Qt::black), QColor(Qt::white), QColor(0x30, 0x30, 0x30)}) {
+        QImage seen(mark.size(), QImage::Format_RGB32);
+        seen.fill(background);
+        {
+            QPainter painter(&seen);
+            painter.drawImage(QPoint(0, 0), mark);
+        }
+        int distinct = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                distinct += std::abs(qGray(seen.pixel(x, y)) - qGray(background.rgb())) > 100;
+        EXPECT_GT(distinct, 150) << background.name().toStdString();
+    }
+    // A panel that says its colour gets exactly that, with nothing drawn around it.
+    EXPECT_EQ(statusInkFor(QColor(10, 20, 30)), (StatusInk{QColor(10, 20, 30), std::nullopt}));
+}
+
+TEST(PanelInk, ReadsTheTraysForegroundFromItsSixteenBitChannels) {
+    EXPECT_EQ(trayForeground({0xFFFF, 0x8000, 0x0000, 1, 2, 3, 4, 5, 6, 7, 8, 9}), QColor(255, 128, 0));
+    EXPECT_EQ(trayForeground({0x1234, 0x5678, 0x9ABC}), QColor(0x12, 0x56, 0x9A));
+    EXPECT_EQ(trayForeground({0xFFFF, 0xFFFF}), std::nullopt);
+    EXPECT_EQ(trayForeground({}), std::nullopt);
 }
 
 } // namespace

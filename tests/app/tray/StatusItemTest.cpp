@@ -1,11 +1,14 @@
 #include "app/tray/StatusItem.h"
 
 #include "app/tray/StatusImage.h"
+#include "support/SessionBus.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -45,8 +48,24 @@ private:
     QPalette saved_;
 };
 
+// A desktop whose tray comes and goes as the test says; no bus unless one is given.
+struct Desktop {
+    bool trayAvailable = false;
+    std::optional<QColor> panelInk;
+    QDBusConnection bus{QStringLiteral("none")};
+
+    StatusItem::Environment environment() {
+        return {[this] { return trayAvailable; }, bus, [this] { return panelInk; }};
+    }
+};
+
+StatusItem::Environment withTray(bool available) {
+    return {[available] { return available; }, QDBusConnection(QStringLiteral("none")),
+            [] { return std::optional<QColor>(); }};
+}
+
 TEST(StatusItem, MenuTitlesOrderAndShortcuts) {
-    StatusItem item(false);
+    StatusItem item(withTray(false));
     struct Row {
         QString title;
         QKeySequence shortcut;
@@ -71,7 +90,7 @@ TEST(StatusItem, MenuTitlesOrderAndShortcuts) {
 }
 
 TEST(StatusItem, EachItemEmitsItsOwnSignal) {
-    StatusItem item(false);
+    StatusItem item(withTray(false));
     QSignalSpy settings(&item, &StatusItem::settingsRequested);
     QSignalSpy testLink(&item, &StatusItem::testLinkRequested);
     QSignalSpy updates(&item, &StatusItem::checkForUpdatesRequested);
@@ -88,7 +107,7 @@ TEST(StatusItem, EachItemEmitsItsOwnSignal) {
 }
 
 TEST(StatusItem, PendingVersionRetitlesTheUpdateItemAndBack) {
-    StatusItem item(false);
+    StatusItem item(withTray(false));
     QSignalSpy updates(&item, &StatusItem::checkForUpdatesRequested);
     item.updateStatusItem(QStringLiteral("1.4.2"));
     EXPECT_EQ(item.updateMenuItem()->text(), QStringLiteral("Install Update 1.4.2…"));
@@ -106,7 +125,7 @@ TEST(StatusItem, PendingVersionRetitlesTheUpdateItemAndBack) {
 TEST(StatusItem, WithoutATrayLogsOnceAndMakesNoIcon) {
     TrayLog log;
     {
-        StatusItem item(false);
+        StatusItem item(withTray(false));
         EXPECT_EQ(item.trayIcon(), nullptr);
         item.updateStatusItem(QStringLiteral("2.0")); // nothing to redraw, must not crash
         EXPECT_EQ(item.updateMenuItem()->text(), QStringLiteral("Install Update 2.0…"));
@@ -115,12 +134,12 @@ TEST(StatusItem, WithoutATrayLogsOnceAndMakesNoIcon) {
     EXPECT_TRUE(TrayLog::messages()[0].contains(QStringLiteral("no system tray")));
 
     TrayLog::messages().clear();
-    StatusItem withTray(true);
+    StatusItem shown(withTray(true));
     EXPECT_TRUE(TrayLog::messages().empty());
 }
 
 TEST(StatusItem, TrayIconShowsTheDotWhileAnUpdateIsPending) {
-    StatusItem item(true);
+    StatusItem item(withTray(true));
     ASSERT_NE(item.trayIcon(), nullptr);
     EXPECT_EQ(item.trayIcon()->toolTip(), QStringLiteral("Forkwright"));
     EXPECT_EQ(item.trayIcon()->contextMenu(), item.menu());
@@ -134,20 +153,64 @@ TEST(StatusItem, TrayIconShowsTheDotWhileAnUpdateIsPending) {
     EXPECT_EQ(item.trayIcon()->icon().pixmap(size).toImage(), plain);
 }
 
-TEST(StatusItem, InkFollowsThePaletteChange) {
+// The application's palette says nothing about the panel: a light application theme on a dark
+// panel must not give a dark icon.
+TEST(StatusItem, InkComesFromThePanelNotThePalette) {
     PaletteGuard guard;
     QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::WindowText, QColor(250, 250, 250));
-    QApplication::setPalette(palette);
-    StatusItem item(true);
-    EXPECT_EQ(item.ink(), QColor(250, 250, 250));
-
     palette.setColor(QPalette::WindowText, QColor(20, 20, 20));
     QApplication::setPalette(palette);
-    EXPECT_EQ(item.ink(), QColor(20, 20, 20));
+    Desktop desktop;
+    desktop.trayAvailable = true;
+    {
+        StatusItem item(desktop.environment());
+        EXPECT_EQ(item.ink(), statusInkFor(std::nullopt));
+    }
+    desktop.panelInk = QColor(200, 210, 220);
+    StatusItem item(desktop.environment());
+    EXPECT_EQ(item.ink().ink, QColor(200, 210, 220));
+    EXPECT_FALSE(item.ink().halo);
     const QSize size(statusImageSize, statusImageSize);
     EXPECT_EQ(item.trayIcon()->icon().pixmap(size).toImage(),
-              statusIcon(false, QColor(20, 20, 20)).pixmap(size).toImage());
+              statusIcon(false, item.ink()).pixmap(size).toImage());
+}
+
+TEST(StatusItem, IconIsMadeWhenATrayAppearsLater) {
+    Desktop desktop;
+    StatusItem item(desktop.environment());
+    EXPECT_EQ(item.trayIcon(), nullptr);
+    item.lookForTray();
+    EXPECT_EQ(item.trayIcon(), nullptr);
+    desktop.trayAvailable = true;
+    item.lookForTray();
+    ASSERT_NE(item.trayIcon(), nullptr);
+    EXPECT_EQ(item.trayIcon()->contextMenu(), item.menu());
+}
+
+// The panel announces itself by owning the StatusNotifier watcher's name: at first start, and
+// again after a restart, when the old icon is gone with the old panel.
+TEST(StatusItem, PanelOnTheBusBringsTheIconAndARestartRemakesIt) {
+    test::SessionBus daemon;
+    ASSERT_TRUE(daemon.isRunning());
+    Desktop desktop;
+    desktop.bus = QDBusConnection::connectToBus(daemon.address(), QStringLiteral("tray-item"));
+    QDBusConnection panel = QDBusConnection::connectToBus(daemon.address(), QStringLiteral("panel"));
+    ASSERT_TRUE(desktop.bus.isConnected());
+    ASSERT_TRUE(panel.isConnected());
+    StatusItem item(desktop.environment());
+    ASSERT_EQ(item.trayIcon(), nullptr);
+
+    desktop.trayAvailable = true;
+    ASSERT_TRUE(panel.registerService(QString::fromLatin1(StatusItem::watcherService)));
+    QTRY_VERIFY_WITH_TIMEOUT(item.trayIcon() != nullptr, 10000);
+    QPointer<QSystemTrayIcon> first = item.trayIcon();
+
+    ASSERT_TRUE(panel.unregisterService(QString::fromLatin1(StatusItem::watcherService)));
+    ASSERT_TRUE(panel.registerService(QString::fromLatin1(StatusItem::watcherService)));
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
+    EXPECT_NE(item.trayIcon(), nullptr);
+    QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tray-item"));
 }
 
 } // namespace

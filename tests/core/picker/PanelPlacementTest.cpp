@@ -5,17 +5,13 @@
 namespace fw {
 namespace {
 
-using PanelPlacement::Point;
-using PanelPlacement::Rect;
 using PanelPlacement::Request;
-using PanelPlacement::ScreenFrames;
-using PanelPlacement::Size;
 
 // Primary screen 1440 × 900 with a 25-point bar on top and a 50-point dock at the bottom.
-const ScreenFrames primary{{0, 0, 1440, 900}, {0, 50, 1440, 825}};
+const ScreenFrame primary{{0, 0, 1440, 900}, {0, 50, 1440, 825}};
 // A 1920 × 1080 display to the right of the primary, and one stacked above it.
-const ScreenFrames right{{1440, 0, 1920, 1080}, {1440, 0, 1920, 1055}};
-const ScreenFrames above{{0, 900, 1920, 1080}, {0, 900, 1920, 1055}};
+const ScreenFrame right{{1440, 0, 1920, 1080}, {1440, 0, 1920, 1055}};
+const ScreenFrame above{{0, 900, 1920, 1080}, {0, 900, 1920, 1055}};
 
 const Size panel{420, 300};
 // The first grid tile: 14 points in, below a 46-point header.
@@ -27,7 +23,7 @@ struct PlacementCase {
     std::optional<Point> expected;
 };
 
-Request at(Point pointer, std::vector<ScreenFrames> screens, PickerPosition position = PickerPosition::cursor,
+Request at(Point pointer, std::vector<ScreenFrame> screens, PickerPosition position = PickerPosition::cursor,
            std::optional<Rect> first = std::nullopt, Size size = panel) {
     Request request;
     request.position = position;

@@ -189,6 +189,24 @@ TEST_F(PickerControllerTest, ControlShortcuts) {
     EXPECT_TRUE(workspace.activations.empty());
 }
 
+TEST_F(PickerControllerTest, ControlRTicksRememberInTheGridOnly) {
+    controller.present(link("https://www.news.example/story"), std::nullopt, std::nullopt);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(controller.model()->remember());
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(controller.model()->remember());
+    press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier); // Shift does not make it a digit
+    EXPECT_TRUE(controller.model()->remember());
+    EXPECT_TRUE(controller.isShowing());
+    press(Qt::Key_Escape);
+
+    // The list has no toggle: the key goes on to the filter field.
+    setEntries(3, PickerLayout::list);
+    controller.present(link("https://www.news.example/story"), std::nullopt, std::nullopt);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(controller.model()->remember());
+}
+
 TEST_F(PickerControllerTest, AClickRightAfterShowingIsIgnored) {
     controller.present(link("https://a.example/"), std::nullopt, std::nullopt);
     const auto tiles = controller.panel()->findChildren<GridTile*>();
@@ -262,6 +280,30 @@ TEST_F(PickerControllerTest, SwitchingToAnotherApplicationCloses) {
     EXPECT_FALSE(controller.isShowing());
 }
 
+// A press on any widget of another window of this program closes the picker once, however
+// many widgets the press travels through, and leaves the focus in that window.
+TEST_F(PickerControllerTest, AClickIntoAnotherWindowOfThisProgramCloses) {
+    QWidget settingsWindow;
+    auto* field = new QLineEdit(&settingsWindow); // takes the press itself
+    auto* plain = new QWidget(&settingsWindow);   // passes the press on to its window
+    plain->setGeometry(0, 40, 50, 50);
+    settingsWindow.show();
+
+    controller.present(link("https://one.example/"), std::nullopt, std::nullopt);
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_FALSE(controller.isShowing());
+    EXPECT_TRUE(workspace.activations.empty());
+
+    controller.present(link("https://two.example/"), std::nullopt, std::nullopt);
+    controller.present(link("https://three.example/"), std::nullopt, std::nullopt);
+    QTest::mouseClick(plain, Qt::RightButton);
+    ASSERT_TRUE(controller.isShowing());
+    EXPECT_EQ(controller.model()->link(), "https://three.example/");
+    // A click inside the picker is not outside.
+    QTest::mouseClick(controller.panel(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(controller.isShowing());
+}
+
 TEST_F(PickerControllerTest, FirstTileOpensUnderThePointer) {
     controller.present(link("https://a.example/"), std::nullopt, std::nullopt);
     const QRectF first = *controller.model()->firstEntryFrame();
@@ -269,6 +311,35 @@ TEST_F(PickerControllerTest, FirstTileOpensUnderThePointer) {
     const QPointF centre = QPointF(controller.panel()->pos()) + first.center();
     EXPECT_NEAR(centre.x(), 720, 1);
     EXPECT_NEAR(centre.y(), 900 - 450, 1);
+}
+
+// The panel lands on the monitor that holds the pointer whatever the primary monitor's place:
+// the first tile's centre sits under the pointer in the toolkit's top-down space.
+TEST_F(PickerControllerTest, OpensOnThePointersMonitorWhereverThePrimaryIs) {
+    const struct {
+        const char* name;
+        Rect primaryTopDown;
+        Rect otherTopDown;
+    } layouts[] = {{"primary right of the other", {1280, 0, 1920, 1080}, {0, 0, 1280, 800}},
+                   {"primary below the other", {0, 800, 1920, 1080}, {0, 0, 1280, 800}},
+                   {"primary above the other", {0, 0, 1920, 1080}, {300, 1080, 1280, 800}}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const auto bottomUp = [&](const Rect& r) { return fromTopDown(r, layout.primaryTopDown); };
+        workspace.primaryTopDown = layout.primaryTopDown;
+        workspace.screenFrames = {{bottomUp(layout.primaryTopDown), bottomUp(layout.primaryTopDown)},
+                                  {bottomUp(layout.otherTopDown), bottomUp(layout.otherTopDown)}};
+        for (const Rect& monitor : {layout.primaryTopDown, layout.otherTopDown}) {
+            const Point pointerTopDown{monitor.midX(), monitor.midY()};
+            workspace.pointer = fromTopDown(pointerTopDown, layout.primaryTopDown);
+            controller.present(link("https://a.example/"), std::nullopt, std::nullopt);
+            const QRectF first = *controller.model()->firstEntryFrame();
+            const QPointF centre = QPointF(controller.panel()->pos()) + first.center();
+            EXPECT_NEAR(centre.x(), pointerTopDown.x, 1);
+            EXPECT_NEAR(centre.y(), pointerTopDown.y, 1);
+            press(Qt::Key_Escape);
+        }
+    }
 }
 
 } // namespace

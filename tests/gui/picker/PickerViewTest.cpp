@@ -6,7 +6,9 @@
 #include "gui/picker/HeaderPieces.h"
 #include "gui/picker/PickButton.h"
 #include "gui/picker/PickerModel.h"
+#include "gui/picker/PickerPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -82,8 +84,9 @@ TEST(PickerView, StripCellsAndWidth) {
     const Shown twelve = show(12, strip);
     EXPECT_EQ(twelve.scroller()->size(), QSize(500, 52));
     EXPECT_EQ(twelve.all<StripCell>().front()->size(), QSize(52, 52));
-    EXPECT_NE(twelve.scroller()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(twelve.scroller()->scrolls());
     const Shown one = show(1, strip);
+    EXPECT_FALSE(one.scroller()->scrolls());
     EXPECT_EQ(one.scroller()->width(), 52);
     EXPECT_EQ(one.view->width(), 340);
 }
@@ -95,6 +98,77 @@ TEST(PickerView, StripHoverSelects) {
     QApplication::sendEvent(third, &enter);
     EXPECT_EQ(shown.model->selectedID(), "e2");
     EXPECT_TRUE(third->isHovered());
+}
+
+// The scroll indicator floats over the content: the viewport keeps the scroller's full size, so
+// the last column, the selection ring and the profile dot are not cut.
+TEST(PickerView, ScrollIndicatorsOverlayTheContent) {
+    const struct {
+        const char* name;
+        std::size_t count;
+        std::function<void(PickerAppearance&)> tweak;
+    } rows[] = {{"grid of four columns", 20, [](PickerAppearance& a) { a.columns = 4; }},
+                {"strip of ten", 10, strip},
+                {"list", 6, list}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Shown shown = show(row.count, row.tweak);
+        shown.view->show();
+        EntryScroller* scroller = shown.scroller();
+        ASSERT_TRUE(scroller->scrolls());
+        EXPECT_EQ(scroller->viewport()->size(), scroller->size());
+        QScrollBar* indicator = scroller->indicator();
+        EXPECT_TRUE(indicator->isVisible());
+        EXPECT_TRUE(scroller->rect().contains(indicator->geometry()));
+        // Every button lies inside the content's width or height as laid out.
+        const QRect content = scroller->content()->rect();
+        for (PickButton* button : shown.all<PickButton>())
+            EXPECT_TRUE(content.contains(button->geometry())) << button->entry().id;
+        if (row.name == std::string("strip of ten")) {
+            EXPECT_LE(content.height(), scroller->viewport()->height());
+        } else {
+            EXPECT_LE(content.width(), scroller->viewport()->width());
+        }
+        // Scrolling through the indicator moves the content.
+        indicator->setValue(indicator->maximum());
+        EXPECT_NE(scroller->content()->pos(), QPoint(0, 0));
+    }
+    // Content that fits shows no indicator.
+    const Shown fits = show(3);
+    fits.view->show();
+    EXPECT_FALSE(fits.scroller()->indicator()->isVisible());
+}
+
+// Without a compositor the panel is cut to what the view paints: no pixel the shape keeps is
+// left mostly to the window's own colour (the specks at rounded corners, the band around the
+// strip's caption), and nothing the view paints in full is cut away.
+TEST(PickerPanel, ShapeFollowsWhatEachLayoutPaints) {
+    for (auto layout : {PickerLayout::grid, PickerLayout::strip, PickerLayout::list}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        PickerModel::Inputs inputs;
+        inputs.link = "https://example.org/path";
+        inputs.entries = test::entries(3);
+        inputs.appearance.layout = layout;
+        PickerModel model(std::move(inputs));
+        PickerPanel panel;
+        ASSERT_FALSE(panel.isTranslucent());
+        panel.setView(new PickerView(model, PickerView::Options{false, true, false}));
+        QImage painted(panel.size(), QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        panel.view()->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRegion shape = panel.mask();
+        ASSERT_FALSE(shape.isEmpty());
+        int kept = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const int alpha = qAlpha(painted.pixel(x, y));
+                const bool inShape = shape.contains(QPoint(x, y));
+                if (inShape) ++kept;
+                ASSERT_FALSE(inShape && alpha < 128) << "kept but barely painted at " << x << "," << y;
+                ASSERT_FALSE(!inShape && alpha == 255) << "painted but cut at " << x << "," << y;
+            }
+        EXPECT_GT(kept, painted.width() * painted.height() / 2);
+    }
 }
 
 TEST(PickerView, ListKeepsItsHeightWhileFiltering) {
@@ -145,6 +219,30 @@ TEST(PickerView, StatusReplacesTheKeyHints) {
     EXPECT_FALSE(hints->isHidden());
     shown.model->setStatus("Opening in Browser 0", false);
     EXPECT_TRUE(hints->isHidden());
+}
+
+TEST(PickerView, RememberToggleHasItsKeyAndIsAnAccessibleCheckBox) {
+    const Shown shown = show(3);
+    EXPECT_EQ(shown.all<KeyHints>().front()->keys(), (QStringList{"1\u20133", "\u21E7", "Ctrl R", "esc"}));
+    RememberToggle* toggle = shown.all<RememberToggle>().front();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Always open example.org this way");
+    EXPECT_FALSE(accessible->state().checked);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(shown.model->remember());
+    EXPECT_TRUE(accessible->state().checked);
+
+    // A link with no host to remember has no toggle and no key for it.
+    PickerModel::Inputs inputs;
+    inputs.link = "file:///tmp/page.html";
+    inputs.entries = test::entries(3);
+    PickerModel model(std::move(inputs));
+    PickerView view(model, PickerView::Options{});
+    EXPECT_TRUE(view.findChildren<RememberToggle*>().empty());
+    EXPECT_FALSE(view.findChild<KeyHints*>()->keys().contains("Ctrl R"));
 }
 
 TEST(PickerView, EveryLayoutHasAnEmptyState) {

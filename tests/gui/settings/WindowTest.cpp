@@ -116,6 +116,30 @@ TEST_F(SettingsFixture, savedFrameReplacesTheCentredOne) {
     EXPECT_EQ(second.window()->geometry(), QRect(40, 30, 1010, 640));
 }
 
+// Quitting (or logging out) with the window open never closes it: its frame is kept as it changes.
+TEST_F(SettingsFixture, frameIsSavedAsItChangesWithoutClosing) {
+    {
+        SettingsWindowController& first = makeController();
+        first.show();
+        first.window()->setGeometry(60, 50, 1030, 660);
+        QCoreApplication::processEvents();
+    }
+    makeServices(true);
+    SettingsWindowController& second = makeController();
+    second.show();
+    EXPECT_EQ(second.window()->geometry(), QRect(60, 50, 1030, 660));
+}
+
+TEST_F(SettingsFixture, showingRestoresAMinimizedWindow) {
+    SettingsWindowController& windows = makeController();
+    windows.show();
+    windows.window()->showMinimized();
+    ASSERT_TRUE(windows.window()->isMinimized());
+    windows.show();
+    EXPECT_FALSE(windows.window()->isMinimized());
+    EXPECT_TRUE(windows.window()->isVisible());
+}
+
 TEST_F(SettingsFixture, navigationShowsTheChosenPageAndKeepsItWhileTheWindowLives) {
     SettingsView& view = shownView();
     EXPECT_EQ(view.page(), SettingsPage::browsers);
@@ -305,6 +329,15 @@ TEST_F(SettingsFixture, updateControlDrivesTheUpdater) {
     EXPECT_TRUE(control->checkbox()->isOn());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control->nowButton())->text(QAccessible::Name),
               "Check for updates now");
+
+    // A build without a feed says so where the user asked.
+    settings.remove(Updater::feedUrlKey);
+    QTest::mouseClick(control->nowButton(), Qt::LeftButton);
+    auto* noFeed = controller->window()->findChild<UpdateDialog*>();
+    ASSERT_NE(noFeed, nullptr);
+    EXPECT_TRUE(noFeed->isVisible());
+    EXPECT_EQ(noFeed->heading()->text(), "Updates come from your package manager.");
+    delete noFeed;
 
     // "Now" with a feed that is refused at once answers in a dialog over the window.
     settings.setValue(Updater::feedUrlKey, "http://forkwright.example/appcast.xml");

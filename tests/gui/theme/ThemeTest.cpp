@@ -122,6 +122,30 @@ TEST(EntryIcon, BadgeIsPaintedInItsColourWithTheDotOverhanging) {
     EXPECT_GT(canvas.pixelColor(49, 43).alpha(), 0);
 }
 
+// The dot follows the chosen icon mode: app and image entries keep the badge-coloured dot even
+// when their picture is missing and the badge is drawn instead.
+TEST(EntryIcon, DotColourFollowsTheIconMode) {
+    const struct {
+        IconMode mode;
+        QRgb fill;
+    } rows[] = {{IconMode::badge, qRgb(255, 255, 255)},
+                {IconMode::image, qRgb(0x3A, 0x7B, 0xF2)},
+                {IconMode::app, qRgb(0x3A, 0x7B, 0xF2)}};
+    for (const auto& row : rows) {
+        QImage canvas(130, 130, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        EntryIcon icon = iconOf(badgeEntry(), 100);
+        icon.entry.style.iconMode = row.mode;
+        ASSERT_EQ(icon.drawnKind(), EntryIcon::Kind::badge);
+        {
+            QPainter painter(&canvas);
+            icon.paint(painter, QPointF(10, 10));
+        }
+        // The 37-point dot spans 77..114; this point lies inside its ring, above the letter.
+        EXPECT_EQ(canvas.pixelColor(95, 81).rgb(), row.fill) << static_cast<int>(row.mode);
+    }
+}
+
 TEST(ForkGlyph, SpansTheDesignSquare) {
     const QPainterPath path = ForkGlyph::path(QRectF(0, 0, 24, 24));
     ASSERT_EQ(path.elementCount(), 7);

@@ -1,7 +1,5 @@
 #include "platform/linux/ProcessInfo.h"
 
-#include "platform/api/Geometry.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,21 +29,6 @@ TEST(ProcessInfo, OwnProcess) {
     EXPECT_GT(proc::unitLeader(getpid()), 0);
     EXPECT_EQ(proc::parent(-5), std::nullopt);
     EXPECT_EQ(proc::shortName(999999999), "");
-}
-
-TEST(Geometry, TopDownConversionAgainstThePrimaryScreen) {
-    const Rect primary{0, 0, 1280, 800};
-    EXPECT_EQ(fromTopDown(Rect{100, 50, 400, 300}, primary), (Rect{100, 450, 400, 300}));
-    // A screen stacked above the primary one has negative y top-down and lies above H here.
-    EXPECT_EQ(fromTopDown(Rect{0, -1080, 1920, 1080}, primary), (Rect{0, 800, 1920, 1080}));
-    EXPECT_EQ(fromTopDown(Point{40, 30}, primary), (Point{40, 770}));
-    // A primary screen not at the origin of the top-down space.
-    const Rect shifted{1920, 200, 1280, 800};
-    EXPECT_EQ(fromTopDown(Rect{1920, 200, 1280, 800}, shifted), (Rect{0, 0, 1280, 800}));
-    for (const Rect& r : {Rect{1, 2, 3, 4}, Rect{-500, 1300, 20, 10}}) {
-        EXPECT_EQ(toTopDown(fromTopDown(r, shifted), shifted), r);
-    }
-    EXPECT_EQ(toTopDown(fromTopDown(Point{7, 9}, shifted), shifted), (Point{7, 9}));
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #include "services/loginitem/AutostartEntry.h"
 
+#include "support/ScopedEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace fw {
@@ -81,32 +87,46 @@ TEST(LaunchedAtLogin, looksPastTheProgramName) {
     EXPECT_FALSE(launchedAtLogin({"--at-login"}));
 }
 
-struct LocationCase {
-    const char* name;
-    const char* program;
-    bool flatpak;
-    bool installed;
-};
+// A program under an arbitrary prefix, reached through a link as installers often do.
+TEST(EntryRunsProgram, matchesTheEntrysCommandWhereverItIsInstalled) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString prefix = root.path() + "/srv/my apps";
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/path"));
+    const QString program = prefix + "/bin/forkwright";
+    {
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(program, root.path() + "/path/forkwright"));
+    const QString other = root.path() + "/path/other";
+    ASSERT_TRUE(QFile::copy(program, other));
+    QFile::setPermissions(other, QFile::ReadOwner | QFile::ExeOwner);
+    test::ScopedEnv env;
+    env.set("PATH", (root.path() + "/path").toStdString());
 
-class InstalledLocation : public testing::TestWithParam<LocationCase> {};
-
-TEST_P(InstalledLocation, countsSystemAndUserPrefixes) {
-    EXPECT_EQ(isInstalledLocation(GetParam().program, "/home/me", GetParam().flatpak), GetParam().installed);
+    const auto entry = [](const QString& exec) {
+        return ("[Desktop Entry]\nType=Application\nName=Forkwright\nExec=" + exec + "\n").toUtf8();
+    };
+    const struct {
+        const char* name;
+        QByteArray entry;
+        bool runs;
+    } rows[] = {
+        {"quotedAbsolutePath", entry("\"" + program + "\" %U"), true},
+        {"bareNameOnPath", entry("forkwright %U"), true},
+        {"linkOnPath", entry(root.path() + "/path/forkwright"), true},
+        {"anotherProgram", entry(other + " %U"), false},
+        {"bareNameNotOnPath", entry("forkwright-nightly %U"), false},
+        {"noExec", "[Desktop Entry]\nType=Application\nName=Forkwright\n", false},
+        {"execInAnotherGroup", "[Desktop Entry]\nName=F\n[Desktop Action x]\nExec=forkwright\n", false},
+        {"openQuote", entry("\"" + program), false},
+        {"noEntry", "", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(entryRunsProgram(row.entry, program), row.runs) << row.name;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, InstalledLocation,
-    testing::Values(LocationCase{"usrBin", "/usr/bin/forkwright", false, true},
-                    LocationCase{"usrLocal", "/usr/local/bin/forkwright", false, true},
-                    LocationCase{"opt", "/opt/forkwright/forkwright", false, true},
-                    LocationCase{"userLocal", "/home/me/.local/bin/forkwright", false, true},
-                    LocationCase{"flatpak", "/app/bin/forkwright", true, true},
-                    LocationCase{"buildFolder", "/home/me/src/forkwright/build/src/app/forkwright", false,
-                                 false},
-                    LocationCase{"downloads", "/home/me/Downloads/forkwright", false, false},
-                    LocationCase{"lookalikePrefix", "/usrx/bin/forkwright", false, false},
-                    LocationCase{"otherUsersLocal", "/home/you/.local/bin/forkwright", false, false}),
-    [](const testing::TestParamInfo<LocationCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace fw

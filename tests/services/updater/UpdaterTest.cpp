@@ -195,16 +195,18 @@ TEST_F(UpdaterTest, scheduledFailureIsOnlyLogged) {
     EXPECT_TRUE(UpdateLog::lines()[0].startsWith("update check stopped: "));
 }
 
-TEST_F(UpdaterTest, withoutAFeedNothingButALogLine) {
+TEST_F(UpdaterTest, withoutAFeedTheUserIsToldAndScheduledChecksOnlyLog) {
     auto updater = makeUpdater("");
     QSignalSpy presented(updater.get(), &Updater::presentRequested);
     QSignalSpy finished(updater.get(), &Updater::checkFinished);
+    updater->checkInBackground();
+    EXPECT_EQ(presented.count(), 0);
     updater->checkForUpdates();
     EXPECT_FALSE(updater->isChecking());
-    QTest::qWait(20);
-    EXPECT_EQ(presented.count(), 0);
+    ASSERT_EQ(presented.count(), 1);
+    EXPECT_EQ(presented.at(0).at(0).value<UpdateCheck>().outcome, UpdateCheck::Outcome::noFeed);
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(UpdateLog::lines(), QStringList{"no update feed is set"});
+    EXPECT_EQ(UpdateLog::lines(), (QStringList{"no update feed is set", "no update feed is set"}));
 }
 
 TEST_F(UpdaterTest, remotePlainHttpFeedIsRefusedWithoutAsking) {

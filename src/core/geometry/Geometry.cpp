@@ -1,4 +1,4 @@
-#include "platform/api/Geometry.h"
+#include "core/geometry/Geometry.h"
 
 namespace fw {
 
