@@ -126,10 +126,12 @@ class Desktop:
         self.wait_closed(picker, "a click on the desktop to close the picker")
 
     def click_on_another_application_closes(self):
-        other = self.session.start(["xmessage", "-geometry", "400x200+100+100", "another application"])
+        # xmessage sets no _NET_WM_PID: it is found by its title.
+        other = self.session.start(["xmessage", "-title", "fw-e2e-other", "-geometry", "400x200+100+100",
+                                    "another application"])
         try:
             window = wait_for("the other application's window", lambda: self.session.xdotool(
-                "search", "--onlyvisible", "--pid", str(other.pid), check=False).split(), timeout=20)[0]
+                "search", "--onlyvisible", "--name", "^fw-e2e-other$", check=False).split(), timeout=20)[0]
             x, y, _, _ = self.session.window_geometry(window)
             picker = self.show_picker((1900, 400))
             self.click_at(x + 20, y + 15)

@@ -22,7 +22,7 @@ std::optional<QColor> panelInk() {
     if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE) return std::nullopt;
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const xcb_window_t manager = owner ? owner->owner : XCB_WINDOW_NONE;
+    const xcb_window_t manager = owner ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
     std::free(owner);
     if (manager == XCB_WINDOW_NONE) return std::nullopt;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(

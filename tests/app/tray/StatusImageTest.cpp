@@ -61,8 +61,8 @@ TEST(StatusImage, DotChangesOnlyItsOwnRectangle) {
 }
 
 TEST(StatusImage, IconOffersCrispSizesAndTheDot) {
-    const QIcon plain = statusIcon(false, Qt::black);
-    const QIcon dotted = statusIcon(true, Qt::black);
+    const QIcon plain = statusIcon(false, StatusInk{Qt::black, std::nullopt});
+    const QIcon dotted = statusIcon(true, StatusInk{Qt::black, std::nullopt});
     for (int side : {16, 22, 24, 48}) {
         EXPECT_TRUE(plain.availableSizes().contains(QSize(side, side))) << side;
         const QImage a = plain.pixmap(QSize(side, side)).toImage();
