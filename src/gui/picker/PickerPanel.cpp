@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QTimer>
 
@@ -57,15 +58,6 @@ void PickerPanel::setView(PickerView* view) {
     view->setParent(this);
     view->move(0, 0);
     setFixedSize(view->fittingSize());
-    if (!m_translucent) {
-        // Edge pixels the shape keeps blend with the surface, not with a light window colour.
-        QPalette palette = this->palette();
-        QColor surface = view->theme().surface();
-        surface.setAlpha(255);
-        palette.setColor(QPalette::Window, surface);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
     applyShape();
     connect(&view->model(), &PickerModel::selectedIDChanged, this,
             [this] { QTimer::singleShot(0, this, &PickerPanel::applyShape); });
@@ -79,6 +71,23 @@ void PickerPanel::applyShape() {
     // Blended, every touched pixel stays so the antialiased edge is smooth; opaque, the pixels
     // at least half covered, the closest an on/off shape comes to the painted edge.
     setMask(coveredPixels(painted, m_translucent ? 1 : 128));
+    if (!m_translucent) {
+        // Under a partly covered edge pixel lies the same colour made opaque, so the edge blends
+        // with itself rather than with a window colour (specks on the dark shell, a dark rim on
+        // the light caption).
+        for (int y = 0; y < painted.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(painted.scanLine(y));
+            for (int x = 0; x < painted.width(); ++x) row[x] |= 0xFF000000u;
+        }
+        m_backing = std::move(painted);
+        update();
+    }
+}
+
+void PickerPanel::paintEvent(QPaintEvent*) {
+    if (m_backing.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_backing);
 }
 
 bool PickerPanel::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace fw {
@@ -30,6 +31,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Cuts the window to the pixels the view paints (the strip's caption changes with the
@@ -38,6 +40,8 @@ private:
 
     PickerView* m_view = nullptr;
     bool m_translucent = false;
+    // Opaque windows only: what the view paints, made opaque, drawn beneath it.
+    QImage m_backing;
 };
 
 } // namespace fw

@@ -25,13 +25,13 @@ LayoutView* makeLayout(const PickerStyle& style, QWidget* parent) {
 PickerView::PickerView(PickerModel& model, Options options, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
-    , m_options(options)
-    , m_theme(HUDTheme::from(model.appearance().theme, options.systemIsDark)) {
+    , m_options(options) {
     setFocusPolicy(Qt::NoFocus);
     setFont(Fonts::sans(13));
     const PickerAppearance& look = model.appearance();
-    const PickerStyle style{model, m_theme, PickerSizes::of(look, model.entries().size()),
-                            options.translucent, options.isPreview};
+    const PickerStyle style{model, HUDTheme::from(look.theme, options.systemIsDark),
+                            PickerSizes::of(look, model.entries().size()), options.translucent,
+                            options.isPreview};
     m_layout = makeLayout(style, this);
     m_layout->move(0, 0);
     setFixedSize(m_layout->size());

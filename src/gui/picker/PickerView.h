@@ -1,7 +1,5 @@
 #pragma once
 
-#include "gui/theme/HUDTheme.h"
-
 #include <QWidget>
 
 class QLineEdit;
@@ -29,7 +27,6 @@ public:
     PickerModel& model() const { return m_model; }
     bool isPreview() const { return m_options.isPreview; }
     LayoutView* layoutView() const { return m_layout; }
-    const HUDTheme& theme() const { return m_theme; }
     // The size the view needs; it does not change while the picker shows.
     QSize fittingSize() const { return size(); }
     QSize sizeHint() const override { return size(); }
@@ -39,7 +36,6 @@ public:
 private:
     PickerModel& m_model;
     Options m_options;
-    HUDTheme m_theme;
     LayoutView* m_layout;
 };
 
