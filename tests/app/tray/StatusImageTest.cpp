@@ -77,7 +77,8 @@ TEST(StatusImage, IconOffersCrispSizesAndTheDot) {
 TEST(StatusImage, UnknownPanelGetsAMarkThatReadsOnDarkAndLight) {
     const StatusInk ink = statusInkFor(std::nullopt);
     ASSERT_TRUE(ink.halo);
-    const QImage mark = statusImage(false, ink.ink, 4.0, ink.halo);
+    QImage mark = statusImage(false, ink.ink, 4.0, ink.halo);
+    mark.setDevicePixelRatio(1.0); // compared pixel for pixel
     for (const QColor background : {QColor(Qt::black), QColor(Qt::white), QColor(0x30, 0x30, 0x30)}) {
         QImage seen(mark.size(), QImage::Format_RGB32);
         seen.fill(background);
