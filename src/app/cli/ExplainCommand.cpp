@@ -3,6 +3,8 @@
 #include "app/cli/ConfigPath.h"
 #include "core/config/ConfigJson.h"
 #include "core/intake/LinkIntake.h"
+#include "core/links/LinkWrappers.h"
+#include "core/links/OutgoingLink.h"
 #include "core/text/Printable.h"
 
 #include <algorithm>
@@ -94,13 +96,31 @@ std::string passedOver(const std::optional<RouteResult>& result, const AppConfig
     return notes;
 }
 
-nlohmann::json explanationJson(const std::optional<RouteResult>& result,
-                               const RecordingPresenter& presenter) {
+// The link as clicked, what the rules also saw behind a wrapper, and what a browser would be given;
+// said only when the last two are not simply the clicked link.
+std::string linkLines(const OutgoingLink& link) {
+    if (!link.destination && link.opened == link.clicked) return {};
+    std::string lines = "Link as clicked: " + printable(link.clicked) + "\n";
+    if (link.destination) {
+        const auto wrapper = LinkWrappers::wrapperName(link.clicked);
+        lines += "Destination behind " + std::string(wrapper.value_or("the link wrapper")) + ": " +
+                 printable(*link.destination) + "\n";
+    }
+    return lines + "Link opened: " + printable(link.opened) + "\n";
+}
+
+nlohmann::json explanationJson(const std::optional<RouteResult>& result, const RecordingPresenter& presenter,
+                               const OutgoingLink& link) {
     nlohmann::json out = {{"accepted", result.has_value()},
                           {"decision", nullptr},
+                          {"destination", nullptr},
                           {"entryID", nullptr},
+                          {"link", link.clicked},
+                          {"opens", nullptr},
                           {"ruleIndex", nullptr}};
     if (!result) return out;
+    if (link.destination) out["destination"] = *link.destination;
+    out["opens"] = link.opened;
     if (presenter.opened) {
         out["decision"] = "openEntry";
         out["entryID"] = presenter.opened->id;
@@ -131,13 +151,15 @@ int explain(const Args& args, Io& io) {
     LinkIntake intake(config, presenter);
     const std::string& url = parser.positionals().front();
     const auto result = intake.open({url}, source, optionHeld).front();
+    const OutgoingLink link = outgoingLink(url, loaded.config->linkOptions());
 
     if (parser.has("--json"))
-        io.out << explanationJson(result, presenter)
+        io.out << explanationJson(result, presenter, link)
                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                << '\n';
     else
         io.out << explanation(result, presenter, *loaded.config, optionHeld) << '\n'
+               << (result ? linkLines(link) : std::string())
                << passedOver(result, *loaded.config, source, url, optionHeld);
     return 0;
 }

@@ -265,12 +265,21 @@ PickerAppearance readAppearance(const json& value, const Path& at) {
     return appearance;
 }
 
+LinkOptions readLinkOptions(const json& value, const Path& at) {
+    const Members m(value, at);
+    LinkOptions options;
+    options.openDestination = m.boolean("openDestination");
+    options.removeTrackingParameters = m.boolean("removeTrackingParameters");
+    return options;
+}
+
 AppConfig readAppConfig(const json& value, const Path& at) {
     const Members m(value, at);
     AppConfig config;
     config.appearance = m.nested("appearance", readAppearance);
     config.entries =
         m.nested("entries", [](const json& v, const Path& p) { return readList<Entry>(v, p, readEntry); });
+    config.links = m.optionalNested("links", readLinkOptions);
     config.onMatch = m.enumeration<OnMatch>("onMatch");
     config.rules =
         m.nested("rules", [](const json& v, const Path& p) { return readList<Rule>(v, p, readRule); });

@@ -125,6 +125,13 @@ template <typename Out> void write(Out& out, const PickerAppearance& appearance)
     out.endObject();
 }
 
+template <typename Out> void write(Out& out, const LinkOptions& options) {
+    out.beginObject();
+    member(out, "openDestination", options.openDestination);
+    member(out, "removeTrackingParameters", options.removeTrackingParameters);
+    out.endObject();
+}
+
 template <typename Out> void write(Out& out, const AppConfig& config) {
     out.beginObject();
     out.key("appearance");
@@ -133,6 +140,10 @@ template <typename Out> void write(Out& out, const AppConfig& config) {
     out.beginArray();
     for (const Entry& entry : config.entries) write(out, entry);
     out.endArray();
+    if (config.links) {
+        out.key("links");
+        write(out, *config.links);
+    }
     member(out, "onMatch", storedString(config.onMatch));
     out.key("rules");
     out.beginArray();

@@ -103,12 +103,27 @@ struct PickerAppearance {
     bool operator==(const PickerAppearance&) const = default;
 };
 
+// What happens to a link before it is opened. Both choices are off unless the user turns them on.
+struct LinkOptions {
+    // Open the destination behind a known link wrapper instead of the wrapper itself.
+    bool openDestination = false;
+    // Drop known tracking parameters (utm_*, fbclid, gclid, ...) from the link that is opened.
+    bool removeTrackingParameters = false;
+
+    bool operator==(const LinkOptions&) const = default;
+};
+
 struct AppConfig {
     std::int64_t version = 1;
     std::vector<Entry> entries;
     std::vector<Rule> rules;
     OnMatch onMatch = OnMatch::openNow;
     PickerAppearance appearance;
+    // Absent in files written before these options existed; such files are written back without it.
+    std::optional<LinkOptions> links;
+
+    // The link options in force: the defaults while the file has none.
+    LinkOptions linkOptions() const { return links.value_or(LinkOptions{}); }
 
     bool operator==(const AppConfig&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "core/rules/MatchSubject.h"
 
+#include "core/links/LinkWrappers.h"
 #include "core/rules/TextOps.h"
 
 #include <algorithm>
@@ -7,6 +8,19 @@
 #include <unicode/ustring.h>
 
 namespace fw {
+
+MatchSubject::~MatchSubject() = default;
+
+MatchSubject* MatchSubject::destination() {
+    if (!unwrapped_) {
+        unwrapped_ = true;
+        if (auto found = LinkWrappers::destination(url_)) {
+            destinationURL_ = std::move(*found);
+            destination_ = std::make_unique<MatchSubject>(destinationURL_);
+        }
+    }
+    return destination_.get();
+}
 
 const std::string& MatchSubject::host() {
     if (!host_) host_ = text::lowerCased(text::urlHost(url_).value_or(std::string()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ class MatchSubject {
 public:
     explicit MatchSubject(std::string_view url)
         : url_(url) {}
+    MatchSubject(const MatchSubject&) = delete;
+    MatchSubject& operator=(const MatchSubject&) = delete;
+    ~MatchSubject();
 
     std::string_view url() const { return url_; }
     // The link's host, lower-cased; empty when there is none.
@@ -22,6 +26,9 @@ public:
     const std::u16string& utf16();
     // True when the link is plain ASCII.
     bool isAscii();
+    // The address behind a known link wrapper, as a subject of its own; null when the link is
+    // not wrapped.
+    MatchSubject* destination();
 
 private:
     std::string_view url_;
@@ -29,11 +36,15 @@ private:
     std::optional<std::string> lowered_;
     std::optional<std::u16string> utf16_;
     std::optional<bool> ascii_;
+    bool unwrapped_ = false;
+    std::string destinationURL_;
+    std::unique_ptr<MatchSubject> destination_;
 };
 
 struct Rule;
 
-// Rule::matches against a prepared link.
+// Rule::matches against a prepared link: the rule matches the link itself or the destination
+// behind its wrapper.
 bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::string>& sourceBundleID);
 
 } // namespace fw

@@ -42,6 +42,9 @@ std::optional<RouteMatch> firstMatch(std::string_view url, const std::optional<s
                                      const AppConfig& config, const RuleIndex& rules,
                                      const EntryAvailability& isAvailable) {
     MatchSubject link(url);
+    // The index looks rules up by the link's own host; a wrapped link (rare) takes the ordered
+    // walk, which also tries each rule on the destination.
+    if (link.destination()) return firstMatch(url, sourceBundleID, config, isAvailable);
     const Entry* target = nullptr;
     const auto index = rules.firstMatch(std::span(&link, 1), sourceBundleID, [&](std::size_t position) {
         target = usableTarget(rules.rules()[position], config, isAvailable);

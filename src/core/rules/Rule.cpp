@@ -52,11 +52,7 @@ bool containsFolded(std::string_view loweredText, std::string_view pattern) {
     return loweredText.find(std::string_view(buffer.data(), pattern.size())) != std::string_view::npos;
 }
 
-} // namespace
-
-bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::string>& sourceBundleID) {
-    if (!rule.isEnabled) return false;
-    if (rule.sourceApp && (!sourceBundleID || rule.sourceApp->bundleID != *sourceBundleID)) return false;
+bool patternMatches(const Rule& rule, MatchSubject& link) {
     switch (rule.kind) {
     case RuleKind::domain:
         return withLowered(rule.pattern, [&](std::string_view p) { return domainMatches(link.host(), p); });
@@ -68,6 +64,16 @@ bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::
         return RegexCache::finds(rule.pattern, link.utf16());
     }
     return false;
+}
+
+} // namespace
+
+bool ruleMatches(const Rule& rule, MatchSubject& link, const std::optional<std::string>& sourceBundleID) {
+    if (!rule.isEnabled) return false;
+    if (rule.sourceApp && (!sourceBundleID || rule.sourceApp->bundleID != *sourceBundleID)) return false;
+    if (patternMatches(rule, link)) return true;
+    MatchSubject* destination = link.destination();
+    return destination && patternMatches(rule, *destination);
 }
 
 bool Rule::matches(std::string_view url, const std::optional<std::string>& sourceBundleID) const {

@@ -1,5 +1,6 @@
 #include "gui/picker/PickerController.h"
 
+#include "core/links/OutgoingLink.h"
 #include "core/picker/PanelPlacement.h"
 #include "gui/picker/OutsideClicks.h"
 #include "gui/picker/PickerModel.h"
@@ -59,7 +60,9 @@ void PickerController::open(const IncomingLink& link, const Entry& entry, bool n
 void PickerController::launch(const IncomingLink& link, const Entry& entry, bool newWindow) {
     QPointer<PickerController> self(this);
     const std::string failure = "Couldn't open " + entry.fullName();
-    m_services.launcher.open(link.url, entry, newWindow,
+    // The picker reappears for the link as clicked; only the browser gets the cleaned one.
+    const std::string opened = outgoingLink(link.url, m_services.store.config().linkOptions()).opened;
+    m_services.launcher.open(opened, entry, newWindow,
                              [self, link, failure](std::optional<std::string> error) {
                                  if (error && self) self->present(link, std::nullopt, failure);
                              });
@@ -71,7 +74,8 @@ void PickerController::show(const Request& request) {
     m_link = request.link;
 
     PickerModel::Inputs inputs;
-    inputs.link = request.link.url;
+    // The link line shows, and copies, what a pick would open.
+    inputs.link = outgoingLink(request.link.url, store.config().linkOptions()).opened;
     if (request.link.source.app) inputs.sourceName = request.link.source.app->name;
     inputs.entries = store.pickerEntries();
     inputs.appearance = store.config().appearance;

@@ -1,5 +1,6 @@
 #include "gui/picker/PickerModel.h"
 
+#include "core/links/LinkWrappers.h"
 #include "core/rules/Router.h"
 #include "platform/api/Clipboard.h"
 
@@ -32,7 +33,9 @@ PickerModel::PickerModel(Inputs inputs, Clipboard* clipboard, QObject* parent)
     , entries_(std::move(inputs.entries))
     , appearance_(inputs.appearance)
     , numberKeys_(fw::numberKeys(entries_))
-    , rememberableHost_(Router::rememberableHost(link_))
+    // A wrapped link is remembered for its destination: a rule for the wrapper's host would
+    // send every wrapped link to one browser.
+    , rememberableHost_(Router::rememberableHost(LinkWrappers::destination(link_).value_or(link_)))
     , images_(std::move(inputs.images))
     , appIcons_(std::move(inputs.appIcons))
     , clipboard_(clipboard)

@@ -162,8 +162,48 @@ TEST_F(ExplainTest, SaysWhatRoutingWouldDo) {
         jsonArgs.push_back("--json");
         const Outcome json = explain(jsonArgs);
         EXPECT_EQ(json.status, 0);
-        EXPECT_EQ(json.out, row.json + "\n");
+        // A link that is neither wrapped nor cleaned is opened as clicked.
+        nlohmann::json expected = nlohmann::json::parse(row.json);
+        const bool accepted = expected["accepted"];
+        expected["link"] = row.args.front();
+        expected["destination"] = nullptr;
+        expected["opens"] = accepted ? nlohmann::json(row.args.front()) : nlohmann::json();
+        EXPECT_EQ(json.out, expected.dump() + "\n");
     }
+}
+
+TEST_F(ExplainTest, ShowsTheDestinationBehindAWrapperAndTheLinkOpened) {
+    const std::string wrapped = "https://eur01.safelinks.protection.outlook.com/"
+                                "?url=https%3A%2F%2Fdocs.example.org%2Fa%3Futm_source%3Dmail&data=05";
+    const std::string destination = "https://docs.example.org/a?utm_source=mail";
+    struct Row {
+        std::optional<LinkOptions> options;
+        std::string opened;
+    };
+    for (const Row& row : {Row{std::nullopt, wrapped}, Row{LinkOptions{true, false}, destination},
+                           Row{LinkOptions{true, true}, "https://docs.example.org/a"}}) {
+        config.links = row.options;
+        const Outcome text = explain({wrapped});
+        EXPECT_EQ(text.out, "Rule 3 matches. Opens in Firefox ESR without showing the picker.\n"
+                            "Link as clicked: " +
+                                wrapped +
+                                "\n"
+                                "Destination behind Microsoft Safe Links: " +
+                                destination +
+                                "\n"
+                                "Link opened: " +
+                                row.opened + "\n");
+        const auto json = nlohmann::json::parse(explain({wrapped, "--json"}).out);
+        EXPECT_EQ(json["link"], wrapped);
+        EXPECT_EQ(json["destination"], destination);
+        EXPECT_EQ(json["opens"], row.opened);
+        EXPECT_EQ(json["ruleIndex"], 2);
+    }
+    // Only tracking parameters to remove: no destination, but the opened link is named.
+    config.links = LinkOptions{false, true};
+    EXPECT_EQ(explain({"https://other.net/?fbclid=1"}).out, "No rule matches. The picker will show.\n"
+                                                            "Link as clicked: https://other.net/?fbclid=1\n"
+                                                            "Link opened: https://other.net/\n");
 }
 
 TEST_F(ExplainTest, HostileLinkIsExplainedWithValidJson) {

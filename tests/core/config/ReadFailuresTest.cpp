@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"uuidAsNumber", "/rules/1/id", json(7), "rules[1].id: expected string, found number"},
         // A launch mode has exactly one known case member, whose value is an object with the payload.
         Mutation{"launchModeEmpty", "/entries/0/launchMode", json::object(), twoCases},
+        // The optional link options, once present, are read as strictly as the rest.
+        Mutation{"linkOptionsMissingMember", "/links", json{{"openDestination", true}},
+                 "links.removeTrackingParameters: missing member"},
+        Mutation{"linkOptionsNumberForBoolean", "/links/openDestination", json(1),
+                 "links.openDestination: expected boolean, found number"},
+        Mutation{"linkOptionsNotObject", "/links", json(true), "links: expected object, found boolean"},
         Mutation{"launchModeOnlyUnknownMembers", "/entries/0/launchMode", json{{"note", 1}}, twoCases},
         Mutation{"launchModeTwoCases", "/entries/0/launchMode",
                  json{{"plain", json::object()}, {"flag", {{"_0", "x"}}}}, twoCases},

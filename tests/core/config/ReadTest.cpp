@@ -46,6 +46,28 @@ TEST(ConfigRead, nullOptionalsReadAsAbsentAndAreNotWrittenBack) {
     EXPECT_FALSE(written["rules"][0].contains("sourceApp"));
 }
 
+TEST(ConfigRead, linkOptionsAreOptionalAndWrittenOnlyWhenPresent) {
+    // A file from before the options existed reads without them and writes back byte for byte.
+    const AppConfig without = readOrFail(test::sampleText);
+    EXPECT_EQ(without.links, std::nullopt);
+    EXPECT_EQ(without.linkOptions(), LinkOptions{});
+    EXPECT_EQ(writeConfig(without), test::sampleText);
+
+    json document = sampleDocument();
+    document["links"] = nullptr;
+    EXPECT_EQ(readOrFail(document.dump()).links, std::nullopt);
+
+    document["links"] = {{"openDestination", true}, {"removeTrackingParameters", false}, {"later", 1}};
+    const AppConfig with = readOrFail(document.dump());
+    EXPECT_EQ(with.links, (LinkOptions{true, false}));
+    const std::string text = writeConfig(with);
+    EXPECT_NE(text.find("  ],\n  \"links\": {\n    \"openDestination\": true,\n    "
+                        "\"removeTrackingParameters\": false\n  },\n  \"onMatch\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(readOrFail(text), with);
+}
+
 TEST(ConfigRead, removedKeepsAllThreeStates) {
     json document = sampleDocument();
     document["entries"][0]["removed"] = false;

@@ -31,6 +31,7 @@ public:
         for (std::size_t i = 0; i < entryCount; ++i) config.entries.push_back(entry(round + i));
         const std::size_t ruleCount = pick(6);
         for (std::size_t i = 0; i < ruleCount; ++i) config.rules.push_back(rule(round + i));
+        if (flip()) config.links = LinkOptions{flip(), flip()};
         return config;
     }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -52,6 +54,35 @@ TEST_F(RouterFixture, PassesOverMissingAndUnavailableTargets) {
     // Hidden and removed entries are still valid targets.
     EXPECT_EQ(found->index, 3u);
     EXPECT_EQ(found->entry.id, "firefox");
+}
+
+const std::string safeLinkToGitHub = "https://eur01.safelinks.protection.outlook.com/"
+                                     "?url=https%3A%2F%2Fgithub.com%2Forg%2Frepo&data=05%7C02&reserved=0";
+
+TEST_F(RouterFixture, RulesSeeThroughLinkWrappers) {
+    // Each kind of rule matches the destination behind the wrapper.
+    for (const auto& [kind, pattern] :
+         std::vector<std::pair<RuleKind, std::string>>{{RuleKind::domain, "github.com"},
+                                                       {RuleKind::exact, "github.com"},
+                                                       {RuleKind::contains, "github.com/org"},
+                                                       {RuleKind::regex, "^https://github\\.com/"}}) {
+        config.rules = {rule(RuleKind::domain, "example.org", "firefox"), rule(kind, pattern, "chromium")};
+        const auto found = match(safeLinkToGitHub);
+        ASSERT_TRUE(found) << pattern;
+        EXPECT_EQ(found->index, 1u);
+    }
+    // The wrapper itself still matches too, and the earlier rule keeps deciding.
+    config.rules = {rule(RuleKind::domain, "outlook.com", "firefox"),
+                    rule(RuleKind::domain, "github.com", "chromium")};
+    EXPECT_EQ(match(safeLinkToGitHub)->index, 0u);
+    config.rules = {rule(RuleKind::domain, "github.com", "chromium"),
+                    rule(RuleKind::domain, "outlook.com", "firefox")};
+    EXPECT_EQ(match(safeLinkToGitHub)->index, 0u);
+    // A source limit still applies to the destination.
+    config.rules = {rule(RuleKind::domain, "github.com", "chromium")};
+    config.rules[0].sourceApp = SourceApp{"org.gnome.Evolution", "Evolution"};
+    EXPECT_FALSE(match(safeLinkToGitHub, "thunderbird"));
+    EXPECT_TRUE(match(safeLinkToGitHub, "org.gnome.Evolution"));
 }
 
 TEST_F(RouterFixture, NothingQualifies) {

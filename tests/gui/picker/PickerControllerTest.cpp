@@ -243,6 +243,24 @@ TEST_F(PickerControllerTest, RememberedTestLinkSavesNothing) {
     EXPECT_TRUE(store.config().rules.empty());
 }
 
+TEST_F(PickerControllerTest, WrappedLinkOpensAsClickedUnlessTheUserChoseOtherwise) {
+    const std::string wrapped =
+        "https://www.google.com/url?q=https%3A%2F%2Fnews.example%2Fa%3Futm_source%3Dx";
+    controller.present(link(wrapped), std::nullopt, std::nullopt);
+    EXPECT_EQ(controller.model()->link(), wrapped);
+    // Remembering is for the destination's host, not the wrapper's.
+    EXPECT_EQ(controller.model()->rememberableHost(), "news.example");
+    press(Qt::Key_1);
+
+    store.editConfig([](AppConfig& config) { config.links = LinkOptions{true, true}; });
+    controller.present(link(wrapped), std::nullopt, std::nullopt);
+    EXPECT_EQ(controller.model()->link(), "https://news.example/a");
+    press(Qt::Key_1);
+    controller.open(link(wrapped), store.config().entries[0], false);
+    EXPECT_EQ(launchedLinks(),
+              (std::vector<std::string>{wrapped, "https://news.example/a", "https://news.example/a"}));
+}
+
 TEST_F(PickerControllerTest, LateCloseLeavesTheNextPickerAlone) {
     controller.present(link("https://one.example/"), std::nullopt, std::nullopt);
     controller.present(link("https://two.example/"), std::nullopt, std::nullopt);
