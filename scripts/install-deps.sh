@@ -7,6 +7,7 @@ build_packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
   libglib2.0-dev libicu-dev nlohmann-json3-dev libboost-url1.81-dev libxcb1-dev libxcb-xinput-dev libdbus-1-dev
+  libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core help2man file
 )

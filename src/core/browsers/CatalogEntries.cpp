@@ -59,10 +59,12 @@ Entry wholeApplication(const InstalledApp& app, const Known& row) {
                      appStyle(row.name, row.mono, row.colorHex, ""));
 }
 
-Entry profileEntry(const InstalledApp& app, const Known& row, const std::string& profileName, LaunchMode mode,
-                   std::string label, std::size_t index, std::string avatarText) {
+// `key` follows the "#" of the id: the folder of a Chromium profile, the name of a Firefox one.
+Entry profileEntry(const InstalledApp& app, const Known& row, const std::string& key,
+                   const std::string& profileName, LaunchMode mode, std::string label, std::size_t index,
+                   std::string avatarText) {
     Entry entry =
-        makeEntry(app, app.bundleID + "#" + mode.payload, row.name, row.family, mode,
+        makeEntry(app, app.bundleID + "#" + key, row.name, row.family, mode,
                   appStyle(std::move(label), row.mono, color(row.colorHex, index), std::move(avatarText)));
     entry.profileName = profileName;
     return entry;
@@ -88,7 +90,8 @@ bool isDefaultNamed(const std::string& name) {
 
 bool isProfileEntry(const Entry& entry) {
     return entry.launchMode.kind == LaunchMode::Kind::chromiumProfile ||
-           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile;
+           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile ||
+           entry.launchMode.kind == LaunchMode::Kind::firefoxProfileFolder;
 }
 
 std::string avatar(std::string_view profileName) {
@@ -118,15 +121,18 @@ std::vector<Entry> entries(const InstalledApp& app, const std::vector<ChromiumPr
     if (row->family == BrowserFamily::chromium && chromiumProfiles.size() >= 2) {
         for (std::size_t i = 0; i < chromiumProfiles.size(); ++i) {
             const ChromiumProfile& profile = chromiumProfiles[i];
-            result.push_back(profileEntry(app, *row, profile.name,
+            result.push_back(profileEntry(app, *row, profile.directory, profile.name,
                                           LaunchMode::chromiumProfile(profile.directory), profile.name, i,
                                           avatar(profile.name)));
         }
     } else if (row->family == BrowserFamily::firefox && firefoxProfiles.size() >= 2) {
         for (std::size_t i = 0; i < firefoxProfiles.size(); ++i) {
             const FirefoxProfile& profile = firefoxProfiles[i];
-            const bool defaultNamed = isDefaultNamed(profile.name);
-            Entry entry = profileEntry(app, *row, profile.name, LaunchMode::firefoxProfile(profile.name),
+            // A group profile is labelled by its own name: only profiles.ini has a default.
+            const bool defaultNamed = !profile.folder && isDefaultNamed(profile.name);
+            LaunchMode mode = profile.folder ? LaunchMode::firefoxProfileFolder(*profile.folder)
+                                             : LaunchMode::firefoxProfile(profile.name);
+            Entry entry = profileEntry(app, *row, profile.name, profile.name, std::move(mode),
                                        defaultNamed ? row->name : profile.name, i,
                                        defaultNamed ? std::string() : avatar(profile.name));
             entry.isVisible = defaultNamed ? profile.isDefault : true;

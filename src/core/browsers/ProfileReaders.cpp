@@ -3,6 +3,7 @@
 #include "core/browsers/TextLines.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -35,6 +36,20 @@ std::vector<IniSection> iniSections(std::string_view text) {
                                                 std::string(line.substr(equals + 1)));
     }
     return sections;
+}
+
+// `path` made absolute against `base` and written in one canonical form, for comparing folders.
+std::string absoluteFolder(std::string_view base, std::string_view path) {
+    std::filesystem::path folder(path);
+    if (folder.is_relative()) folder = std::filesystem::path(base) / folder;
+    std::string text = folder.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 } // namespace
@@ -93,6 +108,48 @@ std::vector<FirefoxProfile> firefoxProfiles(std::string_view ini) {
     std::stable_partition(profiles.begin(), profiles.end(),
                           [](const FirefoxProfile& p) { return p.isDefault; });
     return profiles;
+}
+
+std::vector<std::string> firefoxStoreIDs(std::string_view ini) {
+    std::vector<std::string> ids;
+    for (const IniSection& section : iniSections(ini)) {
+        const std::string* id = section.value("StoreID");
+        if (!id || !isPlainFileName(*id)) continue;
+        if (std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::vector<std::string> firefoxProfileFolders(std::string_view ini, std::string_view firefoxFolder) {
+    std::vector<std::string> folders;
+    for (const IniSection& section : iniSections(ini)) {
+        if (!section.name.starts_with("Profile")) continue;
+        const std::string* path = section.value("Path");
+        if (!path || path->empty()) continue;
+        const std::string* relative = section.value("IsRelative");
+        folders.push_back(relative && *relative == "0" ? absoluteFolder("/", *path)
+                                                       : absoluteFolder(firefoxFolder, *path));
+    }
+    return folders;
+}
+
+std::vector<FirefoxProfile> withGroupProfiles(std::vector<FirefoxProfile> listed,
+                                              const std::vector<std::string>& listedFolders,
+                                              const std::vector<FirefoxGroupProfile>& rows,
+                                              std::string_view firefoxFolder,
+                                              const std::function<bool(const std::string&)>& folderExists) {
+    std::set<std::string, std::less<>> names;
+    for (const FirefoxProfile& profile : listed) names.insert(profile.name);
+    std::set<std::string, std::less<>> folders(listedFolders.begin(), listedFolders.end());
+    for (const FirefoxGroupProfile& row : rows) {
+        if (row.name.empty() || row.path.empty() || names.contains(row.name)) continue;
+        std::string folder = absoluteFolder(firefoxFolder, row.path);
+        if (folders.contains(folder) || !folderExists(folder)) continue;
+        names.insert(row.name);
+        folders.insert(folder);
+        listed.push_back({row.name, false, std::move(folder)});
+    }
+    return listed;
 }
 
 std::vector<ChromiumProfile> detectedChromiumProfiles(const std::function<bool(const std::string&)>& exists) {

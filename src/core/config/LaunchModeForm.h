@@ -14,11 +14,12 @@ struct LaunchModeForm {
     std::string_view payloadMember; // empty for `plain`, whose object carries nothing
 };
 
-inline constexpr std::array<LaunchModeForm, 4> launchModeForms{{
+inline constexpr std::array<LaunchModeForm, 5> launchModeForms{{
     {"plain", LaunchMode::Kind::plain, {}},
     {"chromiumProfile", LaunchMode::Kind::chromiumProfile, "directory"},
     {"firefoxProfile", LaunchMode::Kind::firefoxProfile, "name"},
     {"flag", LaunchMode::Kind::flag, "_0"},
+    {"firefoxProfileFolder", LaunchMode::Kind::firefoxProfileFolder, "path"},
 }};
 
 inline const LaunchModeForm& launchModeForm(LaunchMode::Kind kind) {
@@ -27,5 +28,7 @@ inline const LaunchModeForm& launchModeForm(LaunchMode::Kind kind) {
 
 static_assert(launchModeForms[static_cast<std::size_t>(LaunchMode::Kind::flag)].kind ==
               LaunchMode::Kind::flag);
+static_assert(launchModeForms[static_cast<std::size_t>(LaunchMode::Kind::firefoxProfileFolder)].kind ==
+              LaunchMode::Kind::firefoxProfileFolder);
 
 } // namespace fw

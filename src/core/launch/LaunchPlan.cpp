@@ -76,6 +76,12 @@ LaunchPlan launchPlan(const Entry& entry, std::string_view url, bool newWindow,
         return withArguments(entry, std::move(arguments), url,
                              "-P " + quotedForDisplay(payload) + windowFragment, display);
     }
+    case LaunchMode::Kind::firefoxProfileFolder: {
+        std::vector<std::string> arguments{"--profile", payload};
+        if (newWindow) arguments.emplace_back(kNewWindow);
+        return withArguments(entry, std::move(arguments), url,
+                             "--profile " + quotedForDisplay(payload) + windowFragment, display);
+    }
     case LaunchMode::Kind::flag:
         return withArguments(entry, {payload}, url, payload, display);
     case LaunchMode::Kind::plain:

@@ -16,10 +16,10 @@ namespace fw {
 // How the browser is started for an entry: a tagged choice with one text payload
 // for every case but `plain`.
 struct LaunchMode {
-    enum class Kind { plain, chromiumProfile, firefoxProfile, flag };
+    enum class Kind { plain, chromiumProfile, firefoxProfile, flag, firefoxProfileFolder };
 
     Kind kind = Kind::plain;
-    // Profile directory, profile name or flag text; empty for `plain`.
+    // Profile directory, profile name, flag text or profile folder; empty for `plain`.
     std::string payload;
 
     static LaunchMode plain() { return {}; }
@@ -28,6 +28,10 @@ struct LaunchMode {
     }
     static LaunchMode firefoxProfile(std::string name) { return {Kind::firefoxProfile, std::move(name)}; }
     static LaunchMode flag(std::string flag) { return {Kind::flag, std::move(flag)}; }
+    // A Firefox profile-group profile, by its absolute folder: profiles.ini does not list it by name.
+    static LaunchMode firefoxProfileFolder(std::string path) {
+        return {Kind::firefoxProfileFolder, std::move(path)};
+    }
 
     bool operator==(const LaunchMode&) const = default;
 };

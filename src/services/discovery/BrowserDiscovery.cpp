@@ -4,10 +4,12 @@
 #include "core/browsers/CatalogEntries.h"
 #include "core/browsers/TextLines.h"
 #include "platform/api/AppRegistry.h"
+#include "services/discovery/FirefoxGroupStore.h"
 #include "services/discovery/ProfileFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <system_error>
@@ -104,12 +106,57 @@ std::vector<ChromiumProfile> BrowserDiscovery::detectedProfiles(const InstalledA
         [&base](const std::string& relative) { return pathExists(base + relative); });
 }
 
+std::vector<std::string> BrowserDiscovery::groupStores(const std::string& folder,
+                                                       std::string_view ini) const {
+    const std::string groups = folder + "/Profile Groups";
+    std::vector<std::string> stores;
+    const std::vector<std::string> named = BrowserCatalog::firefoxStoreIDs(ini);
+    for (const std::string& id : named) stores.push_back(groups + "/" + id + ".sqlite");
+    if (!named.empty()) return stores;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(groups, error)) {
+        if (item.path().extension() == ".sqlite" && item.is_regular_file(error))
+            stores.push_back(item.path());
+    }
+    std::sort(stores.begin(), stores.end());
+    return stores;
+}
+
+std::vector<FirefoxProfile> BrowserDiscovery::firefoxProfiles(const InstalledApp& app,
+                                                              std::string_view ini) const {
+    std::vector<FirefoxProfile> listed = BrowserCatalog::firefoxProfiles(ini);
+    const std::optional<std::string> folder = profileFolder(app);
+    if (!folder) return listed;
+    std::vector<FirefoxGroupProfile> rows;
+    for (const std::string& store : groupStores(*folder, ini)) {
+        // A store profiles.ini names but that is not there yet (or any more) holds no profile.
+        if (!pathExists(store)) continue;
+        GroupStoreRead read = readGroupStore(store);
+        if (!read.ok) {
+            if (reportedStores_.insert(store + "\n" + read.error).second)
+                qCWarning(lcDiscovery, "%s: profile group store %s is skipped: %s", app.bundleID.c_str(),
+                          store.c_str(), read.error.c_str());
+            continue;
+        }
+        rows.insert(rows.end(), std::make_move_iterator(read.profiles.begin()),
+                    std::make_move_iterator(read.profiles.end()));
+    }
+    return BrowserCatalog::withGroupProfiles(
+        std::move(listed), BrowserCatalog::firefoxProfileFolders(ini, *folder), rows, *folder,
+        [](const std::string& path) { return pathExists(path); });
+}
+
 std::vector<Entry> BrowserDiscovery::entriesOf(const InstalledApp& app, bool& blocked) const {
     const ProfileData data = profileData(app);
     switch (data.status) {
-    case ProfileData::Status::found:
+    case ProfileData::Status::found: {
+        const BrowserCatalog::Known* row = BrowserCatalog::known(app.bundleID);
+        const std::string ini = repairedUtf8(data.bytes);
         return BrowserCatalog::entries(app, BrowserCatalog::chromiumProfiles(data.bytes),
-                                       BrowserCatalog::firefoxProfiles(repairedUtf8(data.bytes)));
+                                       row && row->family == BrowserFamily::firefox
+                                           ? firefoxProfiles(app, ini)
+                                           : BrowserCatalog::firefoxProfiles(ini));
+    }
     case ProfileData::Status::blocked: {
         blocked = true;
         const BrowserCatalog::Known* row = BrowserCatalog::known(app.bundleID);

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -48,13 +50,21 @@ public:
     // into); none for browsers outside the catalog or without profile folders.
     std::optional<std::string> profileFolder(const InstalledApp& app) const;
 
+    // The profile-group stores of the Firefox folder `folder`: those profiles.ini names by
+    // StoreID, or every store in "Profile Groups" when it names none.
+    std::vector<std::string> groupStores(const std::string& folder, std::string_view ini) const;
+
 private:
     std::vector<Entry> entriesOf(const InstalledApp& app, bool& blocked) const;
+    // profiles.ini's profiles followed by those of the install's profile groups.
+    std::vector<FirefoxProfile> firefoxProfiles(const InstalledApp& app, std::string_view ini) const;
 
     AppRegistry& apps_;
     std::string home_;
     std::string configHome_;
     FileReader readFile_;
+    // Group stores already reported as unreadable, with why: each is logged once, not every scan.
+    mutable std::set<std::string> reportedStores_;
 };
 
 } // namespace fw

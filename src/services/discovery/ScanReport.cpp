@@ -27,6 +27,8 @@ std::string describeLaunch(const LaunchMode& mode) {
         return "profile " + mode.payload;
     case LaunchMode::Kind::flag:
         return "flag " + mode.payload;
+    case LaunchMode::Kind::firefoxProfileFolder:
+        return "profile group folder " + mode.payload;
     }
     return {};
 }

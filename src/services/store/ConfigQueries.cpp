@@ -12,7 +12,8 @@ namespace {
 
 bool isProfileEntry(const Entry& entry) {
     return entry.launchMode.kind == LaunchMode::Kind::chromiumProfile ||
-           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile;
+           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile ||
+           entry.launchMode.kind == LaunchMode::Kind::firefoxProfileFolder;
 }
 
 bool looksIncomplete(const std::vector<const Entry*>& entries, std::optional<BrowserFamily> family) {

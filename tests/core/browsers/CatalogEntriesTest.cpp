@@ -104,6 +104,13 @@ TEST(CatalogEntries, FirefoxDefaultNamedProfiles) {
         EXPECT_EQ(list[i].launchMode, LaunchMode::firefoxProfile(list[i].profileName.value())) << i;
     }
     EXPECT_EQ(list[3].launchMode, LaunchMode::flag("--private-window"));
+    // A profile-group profile opens by its folder and, having no default, always shows its own name.
+    const auto grouped =
+        BC::entries(app("firefox"), {}, {{"default-release", true}, {"default", false, "/f/Profiles/b"}});
+    EXPECT_EQ(ids(grouped), (S{"firefox#default-release", "firefox#default", "firefox#private"}));
+    EXPECT_EQ(grouped[1].launchMode, LaunchMode::firefoxProfileFolder("/f/Profiles/b"));
+    EXPECT_EQ(grouped[1].style.label, "default");
+    EXPECT_TRUE(grouped[1].isVisible);
     // "DEFAULT-esr" is default-named too: lower-cased before the test.
     EXPECT_FALSE(BC::entries(app("firefox"), {}, {{"x", true}, {"DEFAULT-esr", false}})[1].isVisible);
 }

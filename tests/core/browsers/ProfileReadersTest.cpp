@@ -102,6 +102,39 @@ TEST(FirefoxProfiles, RepeatedSectionsAndKeys) {
     EXPECT_EQ(BC::firefoxProfiles("garbage\n\xff\xfe[Profile"), FP{});
 }
 
+TEST(FirefoxProfileGroups, StoreIDsArePlainFileNamesInFileOrder) {
+    const std::string ini = "[Profile1]\nName=B\nStoreID=b2\n[Profile0]\nName=A\nStoreID=a1\n"
+                            "[Profile2]\nStoreID=b2\n[Profile3]\nStoreID=../../x\n[Profile4]\nStoreID=..\n"
+                            "[Profile5]\nStoreID=\n[Profile6]\nStoreID=a/b\n[General]\nStoreID=g3\n";
+    EXPECT_EQ(BC::firefoxStoreIDs(ini), (std::vector<std::string>{"b2", "a1", "g3"}));
+    EXPECT_EQ(BC::firefoxStoreIDs("[Profile0]\nName=x\n"), std::vector<std::string>{});
+}
+
+TEST(FirefoxProfileGroups, ListedNamesAndFoldersWinAndGoneFoldersAreDropped) {
+    const std::string ini = "[Profile0]\nName=default\nIsRelative=1\nPath=Profiles/a.default\n"
+                            "[Profile1]\nName=Elsewhere\nIsRelative=0\nPath=/data/ff/x\n";
+    const std::vector<std::string> listedFolders = BC::firefoxProfileFolders(ini, "/f");
+    EXPECT_EQ(listedFolders, (std::vector<std::string>{"/f/Profiles/a.default", "/data/ff/x"}));
+
+    const std::set<std::string> present{"/f/Profiles/a.default", "/f/Profiles/b", "/f/Profiles/c",
+                                        "/f/Profiles/d",         "/abs/e",        "/data/ff/x"};
+    const std::vector<FirefoxGroupProfile> rows{
+        {"Original", "Profiles/a.default/"}, // profiles.ini lists its folder: once, by name
+        {"Elsewhere", "Profiles/b"},         // profiles.ini lists the name: kept as it is
+        {"Work", "Profiles/./c"},
+        {"Work", "Profiles/d"}, // a second row with one name: the first wins
+        {"", "Profiles/d"},     // no name to show
+        {"Gone", "Profiles/z"}, // folder removed
+        {"Absolute \"q\"", "/abs/e"},
+        {"Moved", "/data/ff/x"}};
+    const auto all = BC::withGroupProfiles(BC::firefoxProfiles(ini), listedFolders, rows, "/f",
+                                           [&](const std::string& path) { return present.contains(path); });
+    EXPECT_EQ(all, (FP{{"default", false},
+                       {"Elsewhere", false},
+                       {"Work", false, "/f/Profiles/c"},
+                       {"Absolute \"q\"", false, "/abs/e"}}));
+}
+
 TEST(DetectedChromiumProfiles, ProbesDefaultAndFiftyNumberedFolders) {
     std::vector<std::string> asked;
     const std::set<std::string> present{"Default/Preferences",    "Profile 0/Preferences",

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"uuidAsNumber", "/rules/1/id", json(7), "rules[1].id: expected string, found number"},
         // A launch mode has exactly one known case member, whose value is an object with the payload.
         Mutation{"launchModeEmpty", "/entries/0/launchMode", json::object(), twoCases},
+        Mutation{"profileFolderWithoutPath", "/entries/0/launchMode",
+                 json{{"firefoxProfileFolder", {{"name", "x"}}}},
+                 "entries[0].launchMode.firefoxProfileFolder.path: missing member"},
         // The optional link options, once present, are read as strictly as the rest.
         Mutation{"linkOptionsMissingMember", "/links", json{{"openDestination", true}},
                  "links.removeTrackingParameters: missing member"},

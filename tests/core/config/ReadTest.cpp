@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchModeRow{"plainWithUnknownMember", R"({"plain": {}, "note": 1})", LaunchMode::plain()},
         LaunchModeRow{"plainContentsIgnored", R"({"plain": {"_0": "x", "directory": 3}})",
                       LaunchMode::plain()},
+        LaunchModeRow{"firefoxProfileFolder", R"({"firefoxProfileFolder": {"path": "/p/b.Work"}})",
+                      LaunchMode::firefoxProfileFolder("/p/b.Work")},
         LaunchModeRow{"chromiumProfile", R"({"chromiumProfile": {"directory": "Profile 2"}})",
                       LaunchMode::chromiumProfile("Profile 2")},
         LaunchModeRow{"firefoxProfile", R"({"firefoxProfile": {"name": "default-esr"}})",

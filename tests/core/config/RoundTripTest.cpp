@@ -93,7 +93,7 @@ private:
     }
 
     LaunchMode launchMode(std::size_t round) {
-        const auto kind = cycle<LaunchMode::Kind>(round, 4);
+        const auto kind = cycle<LaunchMode::Kind>(round, 5);
         return {kind, kind == LaunchMode::Kind::plain ? std::string() : text()};
     }
 

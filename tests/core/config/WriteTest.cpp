@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"({"chromiumProfile": {"directory": "Default"}})"},
                     LaunchModeForm{"firefoxProfile", LaunchMode::firefoxProfile("Work"),
                                    R"({"firefoxProfile": {"name": "Work"}})"},
-                    LaunchModeForm{"flag", LaunchMode::flag("--guest"), R"({"flag": {"_0": "--guest"}})"}),
+                    LaunchModeForm{"flag", LaunchMode::flag("--guest"), R"({"flag": {"_0": "--guest"}})"},
+                    LaunchModeForm{"firefoxProfileFolder", LaunchMode::firefoxProfileFolder("/p/b.Work"),
+                                   R"({"firefoxProfileFolder": {"path": "/p/b.Work"}})"}),
     test::RowName());
 
 struct SlashRow {

@@ -56,6 +56,15 @@ std::vector<PlanCase> planCases() {
          {"-P", "Work \"A\" $(x)", "--new-window", url},
          "open -na \"firefox-esr\" --args -P \"Work \"A\" $(x)\" --new-window " + url,
          "chromium -P \"Work \"A\" $(x)\" --new-window " + url},
+        {"FirefoxGroupProfileByFolder",
+         firefox(LaunchMode::firefoxProfileFolder("/home/u/.mozilla/firefox/Profiles/b.Work Stuff")),
+         true,
+         Kind::withArguments,
+         {"--profile", "/home/u/.mozilla/firefox/Profiles/b.Work Stuff", "--new-window", url},
+         "open -na \"firefox-esr\" --args --profile \"/home/u/.mozilla/firefox/Profiles/b.Work Stuff\" "
+         "--new-window " +
+             url,
+         "chromium --profile \"/home/u/.mozilla/firefox/Profiles/b.Work Stuff\" --new-window " + url},
         {"FlagIgnoresNewWindow",
          chrome(LaunchMode::flag("--incognito")),
          true,
