@@ -5,10 +5,14 @@
 namespace fw::cli {
 
 const std::vector<Command>& commands() {
-    static const std::vector<Command> all = {
-        browsersCommand(),     configCheckCommand(),    explainCommand(), openCommand(),
-        renderPickerCommand(), renderSettingsCommand(), rescanCommand(),
-    };
+    static const std::vector<Command> all = [] {
+        std::vector<Command> list = {
+            browsersCommand(),     configCheckCommand(),    explainCommand(), openCommand(),
+            renderPickerCommand(), renderSettingsCommand(), rescanCommand(),
+        };
+        for (Command& command : rulesCommands()) list.push_back(std::move(command));
+        return list;
+    }();
     return all;
 }
 

@@ -12,5 +12,7 @@ Command openCommand();
 Command renderPickerCommand();
 Command renderSettingsCommand();
 Command rescanCommand();
+// rules list, add, remove, move, enable, disable.
+std::vector<Command> rulesCommands();
 
 } // namespace fw::cli

@@ -13,6 +13,7 @@
 #include "services/linksource/LinkSourceDetector.h"
 #include "services/loginitem/LoginItem.h"
 #include "services/store/ConfigStore.h"
+#include "services/store/ConfigWatcher.h"
 #include "services/updater/Updater.h"
 
 #include <QApplication>
@@ -108,6 +109,8 @@ ConfigStore& AppDelegate::store() {
             QString::fromStdString(configDirectory()),
             StoreServices{[this] { return discovery_->scan(); }, &platform_.dialogs(), &platform_.apps()});
         connect(store_.get(), &ConfigStore::configChanged, this, [this] { rulesMayHaveChanged_ = true; });
+        // Edits made outside (rules commands, a text editor) reach the running program; owned by the store.
+        new ConfigWatcher(*store_, store_.get());
     }
     return *store_;
 }

@@ -13,15 +13,7 @@
 
 namespace fw {
 
-namespace {
-
-struct FileBytes {
-    bool exists = true;
-    std::optional<std::string> bytes; // none when the file exists but could not be read
-    int error = 0;
-};
-
-FileBytes readFile(const std::filesystem::path& path) {
+ConfigFileBytes readConfigFileBytes(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {errno != ENOENT, std::nullopt, errno};
     std::string bytes;
@@ -41,8 +33,9 @@ FileBytes readFile(const std::filesystem::path& path) {
     return {true, std::move(bytes), 0};
 }
 
-void setAside(const std::filesystem::path& file, const std::filesystem::path& backup,
-              const std::optional<std::string>& bytes) {
+void setConfigFileAside(const std::filesystem::path& folder, const std::optional<std::string>& bytes) {
+    const std::filesystem::path file = folder / kConfigFileName;
+    const std::filesystem::path backup = folder / kUnreadableFileName;
     std::error_code error;
     // A linked file lives elsewhere (a dotfile manager's folder): keep the link and copy the
     // bad content aside; the next save replaces the file the link points to.
@@ -55,11 +48,9 @@ void setAside(const std::filesystem::path& file, const std::filesystem::path& ba
     std::filesystem::rename(file, backup, error);
 }
 
-} // namespace
-
-AppConfig loadConfigFile(const std::filesystem::path& folder) {
+AppConfig loadConfigFile(const std::filesystem::path& folder, std::optional<std::string>* goodBytes) {
     const std::filesystem::path file = folder / kConfigFileName;
-    const FileBytes read = readFile(file);
+    const ConfigFileBytes read = readConfigFileBytes(file);
     if (!read.exists) return AppConfig{};
 
     if (!read.bytes) {
@@ -67,9 +58,10 @@ AppConfig loadConfigFile(const std::filesystem::path& folder) {
         qCWarning(lcConfig, "cannot read %s (%s); set aside as %s", file.c_str(), std::strerror(read.error),
                   kUnreadableFileName);
     } else if (ConfigReadResult result = readConfig(*read.bytes)) {
+        if (goodBytes) *goodBytes = *read.bytes;
         return std::move(*result.config);
     }
-    setAside(file, folder / kUnreadableFileName, read.bytes);
+    setConfigFileAside(folder, read.bytes);
     return AppConfig{};
 }
 

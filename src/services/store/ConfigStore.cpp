@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <cstring>
 #include <utility>
 
 namespace fw {
@@ -19,7 +20,7 @@ ConfigStore::ConfigStore(QString directory, StoreServices services, QObject* par
     , services_(std::move(services)) {
     QDir().mkpath(directory_);
     load();
-    rescan();
+    if (services_.scan) rescan();
 }
 
 ConfigStore::~ConfigStore() = default;
@@ -32,12 +33,20 @@ QString ConfigStore::imagesDirectory() const { return QDir(directory_).filePath(
 
 void ConfigStore::load() {
     removeStaleTemporaries(configPath().toStdString(), std::chrono::minutes(1));
-    config_ = loadConfigFile(directory_.toStdString());
+    config_ = loadConfigFile(directory_.toStdString(), &knownBytes_);
 }
 
 void ConfigStore::save() {
     const std::string path = configPath().toStdString();
-    if (const auto error = replaceFileAtomically(path, writeConfig(config_))) {
+    // A file changed behind our back that does not read is the user's edit in progress: keep it.
+    const ConfigFileBytes onDisk = readConfigFileBytes(path);
+    if (onDisk.exists && onDisk.bytes != knownBytes_ && !(onDisk.bytes && readConfig(*onDisk.bytes))) {
+        qCWarning(lcConfig, "%s does not read; set aside as %s before saving", path.c_str(),
+                  kUnreadableFileName);
+        setConfigFileAside(directory_.toStdString(), onDisk.bytes);
+    }
+    std::string bytes = writeConfig(config_);
+    if (const auto error = replaceFileAtomically(path, bytes)) {
         // Once per run of failures: every change tries again, and a user looking for why
         // changes don't stick needs the first reason, not a flood.
         if (!saveFailureLogged_) qCWarning(lcConfig, "changes are not saved: %s", error->c_str());
@@ -45,6 +54,28 @@ void ConfigStore::save() {
         return;
     }
     saveFailureLogged_ = false;
+    knownBytes_ = std::move(bytes);
+}
+
+void ConfigStore::reloadFromDisk() {
+    const std::string path = configPath().toStdString();
+    const ConfigFileBytes onDisk = readConfigFileBytes(path);
+    // A deleted file is written again by the next change; until then the configuration stays.
+    if (!onDisk.exists || onDisk.bytes == knownBytes_) return;
+    ConfigReadResult read = onDisk.bytes ? readConfig(*onDisk.bytes)
+                                         : ConfigReadResult{std::nullopt, std::strerror(onDisk.error)};
+    if (!read) {
+        if (onDisk.bytes != reportedBytes_ || !onDisk.bytes)
+            qCWarning(lcConfig, "%s does not read, keeping the last good configuration: %s", path.c_str(),
+                      read.error.c_str());
+        reportedBytes_ = onDisk.bytes;
+        return;
+    }
+    knownBytes_ = onDisk.bytes;
+    reportedBytes_.reset();
+    if (*read.config == config_) return;
+    config_ = std::move(*read.config);
+    emit configChanged();
 }
 
 void ConfigStore::setConfig(AppConfig config) {
@@ -89,7 +120,8 @@ std::set<std::string> ConfigStore::ruleTargets() const {
 }
 
 void ConfigStore::rescan() {
-    BrowserScan scan = services_.scan ? services_.scan() : BrowserScan{};
+    if (!services_.scan) return;
+    BrowserScan scan = services_.scan();
     // A browser that changed its packaging keeps the user's entries and rules.
     AppConfig moved = config_;
     for (const auto& move : BrowserCatalog::followMovedInstalls(moved.entries, moved.rules, scan.entries)) {

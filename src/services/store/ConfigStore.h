@@ -55,8 +55,15 @@ public:
     // The custom image of a style from the Images folder; a null image when there is none.
     QImage image(const EntryStyle& style) const;
 
-    // Scans the installed browsers and merges them into the entry list.
+    // Scans the installed browsers and merges them into the entry list. A store made without a
+    // scanner keeps its entries as saved.
     void rescan();
+
+    // Takes up a change made to config.json outside this store (by a command, by hand): a file
+    // that reads replaces the configuration as one change, notified but not written back; one
+    // that does not read is logged and the last good configuration stays. A save while the file
+    // does not read first sets it aside as config.unreadable.json, so the edit is not lost.
+    void reloadFromDisk();
 
     // Editing operations. Ids that no entry or rule has change nothing.
     void updateEntry(const std::string& id, const std::function<void(Entry&)>& change);
@@ -70,6 +77,12 @@ public:
     void chooseCustomImage(const std::string& entryID);
     void moveRule(const Uuid& id, const Uuid& before);
     void moveRule(const Uuid& id, int by);
+    // Puts the rule at `index` among all rules; an index past the end puts it last.
+    void moveRuleTo(const Uuid& id, std::size_t index);
+    // Inserts `rule` at `index` (past the end or none: last).
+    void addRule(Rule rule, std::optional<std::size_t> index = std::nullopt);
+    void removeRule(const Uuid& id);
+    void setRuleEnabled(const Uuid& id, bool enabled);
     // Puts a new domain rule for `host` first, replacing an unrestricted domain rule for it.
     void rememberRule(const std::string& host, const std::string& targetID);
     // Applies profile names the user imported for `app` to its entries.
@@ -93,6 +106,10 @@ private:
     AppConfig config_;
     std::vector<InstalledApp> blockedApps_;
     bool saveFailureLogged_ = false;
+    // config.json's bytes as this store last read or wrote them; none before either.
+    std::optional<std::string> knownBytes_;
+    // The unreadable bytes last reported, so one bad edit is logged once.
+    std::optional<std::string> reportedBytes_;
 };
 
 } // namespace fw

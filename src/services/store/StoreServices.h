@@ -14,7 +14,8 @@ using BrowserScanner = std::function<BrowserScan()>;
 
 // What a store is given at creation.
 struct StoreServices {
-    // Required: every store rescans at creation.
+    // Every store with a scanner rescans at creation; one without (command-line editing) keeps
+    // the entries as saved.
     BrowserScanner scan;
     // Optional: without them, adding an application and choosing an image change nothing.
     Dialogs* dialogs = nullptr;

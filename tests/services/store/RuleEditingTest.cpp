@@ -38,6 +38,37 @@ TEST_F(RuleEditingTest, MoveRuleBeforeAndBy) {
     EXPECT_EQ(savedConfig(), store.config());
 }
 
+TEST_F(RuleEditingTest, AddRemoveEnableAndMoveToByPosition) {
+    ConfigStore& store = openWithRules({"a", "b", "c"});
+    const auto idOf = [&](std::size_t i) { return store.config().rules[i].id; };
+    using P = std::vector<std::string>;
+
+    store.addRule(makeRule("end", "A"));
+    store.addRule(makeRule("first", "A"), 0);
+    store.addRule(makeRule("past", "A"), 99);
+    EXPECT_EQ(patterns(store), (P{"first", "a", "b", "c", "end", "past"}));
+
+    store.moveRuleTo(idOf(0), 2);
+    EXPECT_EQ(patterns(store), (P{"a", "b", "first", "c", "end", "past"}));
+    store.moveRuleTo(idOf(5), 0);
+    store.moveRuleTo(idOf(1), 99);
+    store.moveRuleTo(Uuid::random(), 0);
+    EXPECT_EQ(patterns(store), (P{"past", "b", "first", "c", "end", "a"}));
+
+    store.removeRule(idOf(0));
+    store.removeRule(Uuid::random());
+    EXPECT_EQ(patterns(store), (P{"b", "first", "c", "end", "a"}));
+
+    configSignals = 0;
+    store.setRuleEnabled(idOf(1), false);
+    store.setRuleEnabled(idOf(1), false);
+    EXPECT_EQ(configSignals, 1);
+    EXPECT_FALSE(store.config().rules[1].isEnabled);
+    store.setRuleEnabled(idOf(1), true);
+    EXPECT_TRUE(store.config().rules[1].isEnabled);
+    EXPECT_EQ(savedConfig(), store.config());
+}
+
 TEST_F(RuleEditingTest, RememberRuleReplacesOnlyTheUnrestrictedDomainRuleForTheHost) {
     AppConfig config;
     config.rules = {makeRule("example.org", "A", RuleKind::exact), makeRule("example.org", "A"),
