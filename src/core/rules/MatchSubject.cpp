@@ -9,17 +9,21 @@
 
 namespace fw {
 
-MatchSubject::~MatchSubject() = default;
+struct MatchSubject::Unwrapped {
+    explicit Unwrapped(std::string address)
+        : url(std::move(address))
+        , subject(url) {}
+    std::string url;
+    MatchSubject subject;
+};
 
 MatchSubject* MatchSubject::destination() {
     if (!unwrapped_) {
         unwrapped_ = true;
-        if (auto found = LinkWrappers::destination(url_)) {
-            destinationURL_ = std::move(*found);
-            destination_ = std::make_unique<MatchSubject>(destinationURL_);
-        }
+        if (auto found = LinkWrappers::destination(url_))
+            destination_ = std::make_shared<Unwrapped>(std::move(*found));
     }
-    return destination_.get();
+    return destination_ ? &destination_->subject : nullptr;
 }
 
 const std::string& MatchSubject::host() {

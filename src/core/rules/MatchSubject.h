@@ -13,9 +13,6 @@ class MatchSubject {
 public:
     explicit MatchSubject(std::string_view url)
         : url_(url) {}
-    MatchSubject(const MatchSubject&) = delete;
-    MatchSubject& operator=(const MatchSubject&) = delete;
-    ~MatchSubject();
 
     std::string_view url() const { return url_; }
     // The link's host, lower-cased; empty when there is none.
@@ -36,9 +33,10 @@ private:
     std::optional<std::string> lowered_;
     std::optional<std::u16string> utf16_;
     std::optional<bool> ascii_;
+    // The destination and the text it views, together on the heap; shared by copies.
+    struct Unwrapped;
     bool unwrapped_ = false;
-    std::string destinationURL_;
-    std::unique_ptr<MatchSubject> destination_;
+    std::shared_ptr<Unwrapped> destination_;
 };
 
 struct Rule;
