@@ -136,7 +136,7 @@ TEST_F(ProfileGroupsTest, BrokenStoresAreLoggedOnceAndSkipped) {
     fixture.addHomeFile(".config/mozilla/firefox/profiles.ini",
                         "[Profile0]\nName=default-esr\nPath=Profiles/a\nDefault=1\nStoreID=junk\n"
                         "[Profile1]\nName=Two\nPath=Profiles/b\nStoreID=notable\n"
-                        "[Profile2]\nName=Three\nPath=Profiles/c\nStoreID=good\nStoreID=../../escape\n");
+                        "[Profile2]\nName=Three\nPath=Profiles/c\nStoreID=good\n[Profile3]\nStoreID=../../escape\n");
     makeFolder("Profiles/g");
     fixture.addHomeFile(".config/mozilla/firefox/Profile Groups/junk.sqlite", "not a database at all");
     // A database without the Profiles table.
