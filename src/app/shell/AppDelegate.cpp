@@ -141,6 +141,9 @@ SettingsWindowController& AppDelegate::settings() {
         SettingsServices services{
             &store(),  defaultBrowser(), loginItem(), updater(), [this] { openTestLinkFromSettings(); },
             &platform_};
+        services.profileFolder = [this](const InstalledApp& app) {
+            return discovery_ ? discovery_->profileFolder(app) : std::nullopt;
+        };
         settingsWindow_ = std::make_unique<SettingsWindowController>(services, settings_);
         settingsWindow_->currentVersion = QString::fromLatin1(programVersion);
         settingsWindow_->onQuit = [] { QApplication::quit(); };

@@ -1,7 +1,11 @@
 #include "gui/pages/PageServices.h"
 
+#include "platform/api/Clipboard.h"
 #include "platform/api/Dialogs.h"
 #include "platform/api/Platform.h"
+#include "services/launcher/Launcher.h"
+
+#include <memory>
 
 namespace fw {
 
@@ -23,6 +27,15 @@ PageServices pageServices(Platform& platform, ConfigStore* store, std::function<
     services.runningApplications = [&platform] { return platform.workspace().runningApplications(); };
     services.applicationIcon = [&platform](const std::string& appPath) {
         return platform.workspace().applicationIcon(appPath);
+    };
+    services.copyText = [&platform](const std::string& text) { platform.clipboard().setText(text); };
+    // One launcher for all copies of these services; what it was asked finishes only while one lives.
+    auto launcher = std::make_shared<Launcher>(platform.workspace());
+    services.launchDisplay = [launcher](const Entry& entry, const std::string& url) {
+        return launcher->plan(entry, url, false).display;
+    };
+    services.openInEntry = [launcher](const Entry& entry, const std::string& url) {
+        launcher->open(url, entry, false, [](const std::optional<std::string>&) {});
     };
     return services;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/browsers/InstalledApp.h"
+#include "core/model/AppConfig.h"
 #include "platform/api/AppRegistry.h"
 #include "platform/api/Workspace.h"
 
@@ -32,6 +34,17 @@ struct PageServices {
         chooseFile = [](const std::string&, const std::string&) { return std::nullopt; };
     // The running desktop applications, frontmost first; empty where the desktop does not tell.
     std::function<std::vector<RunningApp>()> runningApplications = [] { return std::vector<RunningApp>(); };
+    // Puts text on the clipboard as plain text.
+    std::function<void(const std::string& text)> copyText = [](const std::string&) {};
+    // The folder that holds a browser's profile list, when it exists.
+    std::function<std::optional<std::string>(const InstalledApp& app)> profileFolder =
+        [](const InstalledApp&) { return std::optional<std::string>(); };
+    // The command line shown for opening `url` in `entry` (never run).
+    std::function<std::string(const Entry& entry, const std::string& url)> launchDisplay =
+        [](const Entry&, const std::string&) { return std::string(); };
+    // Opens `url` in `entry`, in its profile and not in a new window; the outcome is not reported.
+    std::function<void(const Entry& entry, const std::string& url)> openInEntry = [](const Entry&,
+                                                                                     const std::string&) {};
     // An application's icon by its desktop file's path; a null icon when it has none.
     std::function<QIcon(const std::string& appPath)> applicationIcon = [](const std::string&) {
         return QIcon();

@@ -1,6 +1,7 @@
 #include "gui/settings/SettingsPages.h"
 
 #include "gui/controls/PageHeader.h"
+#include "gui/pages/browsers/BrowsersPage.h"
 #include "gui/pages/rules/RulesPage.h"
 #include "gui/theme/Palette.h"
 
@@ -44,7 +45,7 @@ QWidget* headerOnlyPage(SettingsPage page, QWidget* parent) {
 QWidget* makeSettingsPage(SettingsPage page, const PageServices& services, QWidget* parent) {
     switch (page) {
     case SettingsPage::browsers:
-        return headerOnlyPage(page, parent);
+        return new BrowsersPage(services, parent);
     case SettingsPage::appearance:
         return headerOnlyPage(page, parent);
     case SettingsPage::rules:

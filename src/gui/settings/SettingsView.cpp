@@ -95,6 +95,7 @@ QWidget* SettingsView::makePageArea(const SettingsServices& services) {
         pageServices.store = services.store;
         pageServices.testLink = services.onTestLink;
     }
+    if (services.profileFolder) pageServices.profileFolder = services.profileFolder;
     for (SettingsPage page : allSettingsPages)
         pages_->addWidget(makeSettingsPage(page, pageServices, pages_));
     padded->addWidget(pages_);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/browsers/InstalledApp.h"
 #include "gui/settings/SettingsPage.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QScrollArea;
@@ -31,6 +34,8 @@ struct SettingsServices {
     std::function<void()> onTestLink = [] {};
     // What the pages reach the system through; none while the window is only drawn.
     Platform* platform = nullptr;
+    // The folder that holds a browser's profile list, when it exists; none when not told.
+    std::function<std::optional<std::string>(const InstalledApp& app)> profileFolder;
 };
 
 // The settings window's content: the sidebar, a hairline, and the current page in a scroll area.
