@@ -35,7 +35,7 @@ struct SettingsServices {
     // What the pages reach the system through; none while the window is only drawn.
     Platform* platform = nullptr;
     // The folder that holds a browser's profile list, when it exists; none when not told.
-    std::function<std::optional<std::string>(const InstalledApp& app)> profileFolder;
+    std::function<std::optional<std::string>(const InstalledApp& app)> profileFolder = nullptr;
 };
 
 // The settings window's content: the sidebar, a hairline, and the current page in a scroll area.

@@ -2,6 +2,7 @@
 
 #include "core/browsers/ProfileImport.h"
 #include "gui/pages/PageServices.h"
+#include "gui/pages/browsers/ProfileImportSheet.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,6 @@ namespace fw {
 class Card;
 class CustomizePanel;
 class EntryList;
-class ProfileImportSheet;
 class ProfileNotice;
 class StyledButton;
 
