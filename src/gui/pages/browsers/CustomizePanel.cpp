@@ -8,7 +8,7 @@
 #include "gui/controls/ControlPaint.h"
 #include "gui/controls/RadioRow.h"
 #include "gui/controls/SmallControls.h"
-#include "gui/pages/browsers/EntryIconView.h"
+#include "gui/pages/browsers/EntryIconBox.h"
 #include "gui/pages/browsers/PagePieces.h"
 #include "gui/pages/browsers/RoundedBox.h"
 #include "gui/pages/browsers/SwatchButton.h"
@@ -111,7 +111,7 @@ QWidget* CustomizePanel::preview() {
     auto* box = new RoundedBox(Palette::hudDark(), std::nullopt, 12, this);
     auto* layout = column(box, 6);
     layout->setContentsMargins(18, 18, 18, 18);
-    previewIcon_ = new EntryIconView(previewIconOf(entry_, {}, {}), box);
+    previewIcon_ = new EntryIconBox(previewIconOf(entry_, {}, {}), box);
     layout->addWidget(previewIcon_, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
     previewLabel_ = textLabel({}, Fonts::sans(13, QFont::DemiBold), Palette::hudLight());

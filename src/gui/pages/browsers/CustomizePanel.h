@@ -13,7 +13,7 @@ class QLabel;
 namespace fw {
 
 class BoxedField;
-class EntryIconView;
+class EntryIconBox;
 class RadioRow;
 class StyledButton;
 class SwatchButton;
@@ -32,7 +32,7 @@ public:
     // Shows `entry`; fields the user is editing keep their cursor when the text is unchanged.
     void setEntry(Entry entry);
 
-    EntryIconView* previewIcon() const { return previewIcon_; }
+    EntryIconBox* previewIcon() const { return previewIcon_; }
     QLabel* previewLabel() const { return previewLabel_; }
     QLabel* previewSubtitle() const { return previewSubtitle_; }
     BoxedField* labelField() const { return label_; }
@@ -68,7 +68,7 @@ private:
 
     PageServices services_;
     Entry entry_;
-    EntryIconView* previewIcon_ = nullptr;
+    EntryIconBox* previewIcon_ = nullptr;
     QLabel* previewLabel_ = nullptr;
     QLabel* previewSubtitle_ = nullptr;
     BoxedField* label_ = nullptr;

@@ -4,7 +4,7 @@
 #include "gui/controls/BoxedField.h"
 #include "gui/controls/ButtonStyles.h"
 #include "gui/controls/RadioRow.h"
-#include "gui/pages/browsers/EntryIconView.h"
+#include "gui/pages/browsers/EntryIconBox.h"
 #include "gui/pages/browsers/SwatchButton.h"
 
 #include <QAccessible>

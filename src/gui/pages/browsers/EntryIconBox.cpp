@@ -1,4 +1,4 @@
-#include "gui/pages/browsers/EntryIconView.h"
+#include "gui/pages/browsers/EntryIconBox.h"
 
 #include <QPainter>
 
@@ -11,19 +11,19 @@ constexpr int overhang = 4;
 
 } // namespace
 
-EntryIconView::EntryIconView(EntryIcon icon, QWidget* parent)
+EntryIconBox::EntryIconBox(EntryIcon icon, QWidget* parent)
     : Decoration(parent) {
     setIcon(std::move(icon));
 }
 
-void EntryIconView::setIcon(EntryIcon icon) {
+void EntryIconBox::setIcon(EntryIcon icon) {
     icon_ = std::move(icon);
     const int edge = static_cast<int>(icon_.size);
     setFixedSize(edge + overhang, edge + overhang);
     update();
 }
 
-void EntryIconView::paintEvent(QPaintEvent*) {
+void EntryIconBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -7,11 +7,11 @@ namespace fw {
 
 // Draws one entry's icon at a fixed size, leaving room for the profile dot's overhang. Hidden
 // from assistive technology: the row or preview around it carries the name.
-class EntryIconView : public Decoration {
+class EntryIconBox : public Decoration {
     Q_OBJECT
 
 public:
-    explicit EntryIconView(EntryIcon icon, QWidget* parent = nullptr);
+    explicit EntryIconBox(EntryIcon icon, QWidget* parent = nullptr);
 
     const EntryIcon& icon() const { return icon_; }
     void setIcon(EntryIcon icon);
