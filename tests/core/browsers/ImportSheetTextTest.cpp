@@ -42,7 +42,7 @@ TEST(ImportSheetText, ResultLinesSayWhatIsAddedAndSkipped) {
         {"", BrowserFamily::chromium, std::nullopt, std::nullopt},
         {"  \n\t\n", BrowserFamily::firefox, std::nullopt, std::nullopt},
         {"Default | Me", BrowserFamily::chromium, "Will add: Me", std::nullopt},
-        {"Default\nProfile 1 | Work\nbad|line\n/x/\n-y", BrowserFamily::chromium,
+        {"Default\nProfile 1 | Work\nbad|line\n/\n-y", BrowserFamily::chromium,
          "Will add: Default and Work", "Skipping 3 lines that don't look like a profile: bad|line"},
         {"a\nb\nc\nsed: cannot read", BrowserFamily::firefox, "Will add: a, b and c",
          "Skipping a line that doesn't look like a profile: sed: cannot read"},
