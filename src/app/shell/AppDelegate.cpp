@@ -5,6 +5,7 @@
 #include "gui/picker/PickerController.h"
 #include "gui/settings/SettingsWindowController.h"
 #include "platform/api/AppRegistry.h"
+#include "platform/api/ColorScheme.h"
 #include "platform/api/Platform.h"
 #include "platform/api/Workspace.h"
 #include "services/defaultbrowser/DefaultBrowser.h"
@@ -45,6 +46,8 @@ AppDelegate::AppDelegate(Platform& platform, QSettings& settings, StartOptions o
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::start() {
+    // Ask the desktop for its light or dark choice now, so the first picker has the answer.
+    platform_.colorScheme();
     statusItem_ = std::make_unique<StatusItem>();
     connect(statusItem_.get(), &StatusItem::settingsRequested, this, &AppDelegate::openSettings);
     connect(statusItem_.get(), &StatusItem::testLinkRequested, this, &AppDelegate::openTestLinkFromMenu);
@@ -165,7 +168,8 @@ PickerController& AppDelegate::picker() {
             timerScheduler(),
             [] { return std::chrono::steady_clock::now(); },
             [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-            [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }};
+            [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); },
+            [&scheme = platform_.colorScheme()] { return scheme.isDark(); }};
         picker_ = std::make_unique<PickerController>(std::move(services), [this] { openSettings(); });
     }
     return *picker_;

@@ -112,7 +112,7 @@ void PickerController::show(const Request& request) {
     // then showing.
     auto panel = std::make_unique<PickerPanel>();
     PickerView::Options options;
-    options.systemIsDark = systemAppearanceIsDark();
+    options.systemIsDark = m_services.systemIsDark ? m_services.systemIsDark() : systemAppearanceIsDark();
     options.translucent = panel->isTranslucent();
     panel->setView(new PickerView(*m_model, options));
     m_panel = std::move(panel);

@@ -44,6 +44,9 @@ public:
         std::function<bool()> isActive = {};
         // Whether Shift is held right now (for clicks).
         std::function<bool()> shiftHeld = {};
+        // Whether the desktop asks for dark colours, for the `system` theme; the settings
+        // preview asks the same source.
+        std::function<bool()> systemIsDark = {};
     };
 
     PickerController(Services services, std::function<void()> onOpenSettings, QObject* parent = nullptr);

@@ -7,6 +7,7 @@ class DefaultHandler;
 class Workspace;
 class Dialogs;
 class Clipboard;
+class ColorScheme;
 
 // Everything the system offers, behind one interface so a second operating system can be
 // added beside Linux and tests can run headless with a scripted fake. Services take the
@@ -24,6 +25,8 @@ public:
     // Choosing an application or an image file.
     virtual Dialogs& dialogs() = 0;
     virtual Clipboard& clipboard() = 0;
+    // The desktop's light or dark choice.
+    virtual ColorScheme& colorScheme() = 0;
 };
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include "platform/api/Platform.h"
 #include "platform/fake/FakeAppRegistry.h"
 #include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeDefaultHandler.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -17,12 +18,14 @@ public:
     Workspace& workspace() override { return fakeWorkspace; }
     Dialogs& dialogs() override { return fakeDialogs; }
     Clipboard& clipboard() override { return fakeClipboard; }
+    ColorScheme& colorScheme() override { return fakeColorScheme; }
 
     FakeAppRegistry appRegistry;
     FakeDefaultHandler handler;
     FakeWorkspace fakeWorkspace;
     FakeDialogs fakeDialogs;
     FakeClipboard fakeClipboard;
+    FakeColorScheme fakeColorScheme;
 };
 
 } // namespace fw

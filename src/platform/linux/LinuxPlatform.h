@@ -7,6 +7,8 @@
 #include "platform/linux/LinuxDialogs.h"
 #include "platform/linux/LinuxWorkspace.h"
 
+#include <memory>
+
 namespace fw {
 
 // The freedesktop implementation of the whole platform: GIO for applications and handlers,
@@ -21,6 +23,8 @@ public:
     Workspace& workspace() override { return workspace_; }
     Dialogs& dialogs() override { return dialogs_; }
     Clipboard& clipboard() override { return clipboard_; }
+    // Asks the session bus's settings portal on first use.
+    ColorScheme& colorScheme() override;
 
 private:
     LinuxAppRegistry apps_;
@@ -28,6 +32,7 @@ private:
     LinuxWorkspace workspace_;
     LinuxDialogs dialogs_;
     LinuxClipboard clipboard_;
+    std::unique_ptr<ColorScheme> colorScheme_;
 };
 
 } // namespace fw

@@ -1,0 +1,7 @@
+#include "platform/api/ColorScheme.h"
+
+namespace fw {
+
+ColorScheme::~ColorScheme() = default;
+
+} // namespace fw
