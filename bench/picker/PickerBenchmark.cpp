@@ -1,10 +1,12 @@
 // From present() to the panel's first paint with twelve entries, on the offscreen platform.
 // The floor is the same panel machinery with nothing in it: a bare frameless window shown
 // and painted once.
+#include "gui/pages/appearance/AppearancePage.h"
 #include "gui/picker/PickerController.h"
 #include "gui/picker/PickerPanel.h"
 #include "gui/theme/Fonts.h"
 #include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "services/launcher/Launcher.h"
 #include "services/store/ConfigStore.h"
@@ -121,9 +123,38 @@ void BM_FloorBareWindowFirstPaint(benchmark::State& state) {
     }
 }
 
+// One click in the Appearance page with twelve entries: the store change, the preview's
+// rebuild and the page's repaint. The floor repaints the same page without a change.
+void appearancePageRedraw(benchmark::State& state, bool change) {
+    application();
+    QTemporaryDir directory;
+    fw::ConfigStore store(directory.path(), fw::StoreServices{[] { return fw::BrowserScan{}; }});
+    store.editConfig([](fw::AppConfig& config) { config.entries = twelveEntries(); });
+    fw::FakeColorScheme colorScheme;
+    fw::PageServices services;
+    services.store = &store;
+    services.colorScheme = &colorScheme;
+    fw::AppearancePage page(services);
+    page.resize(1040, 900);
+    page.setAttribute(Qt::WA_DontShowOnScreen);
+    page.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (change)
+            store.editConfig(
+                [](fw::AppConfig& config) { config.appearance.showKeys = !config.appearance.showKeys; });
+        page.repaint();
+    }
+}
+
+void BM_AppearancePageRedrawAfterChange(benchmark::State& state) { appearancePageRedraw(state, true); }
+void BM_FloorAppearancePageRepaint(benchmark::State& state) { appearancePageRedraw(state, false); }
+
 BENCHMARK(BM_PresentToFirstPaintGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentToFirstPaintStrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentToFirstPaintList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorBareWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppearancePageRedrawAfterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorAppearancePageRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace fw {
@@ -51,6 +52,8 @@ CountStepper::CountStepper(int value, int lowest, int highest, const QString& le
     row->addWidget(valueArea_);
     row->addWidget(more_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    less_->installEventFilter(this);
+    more_->installEventFilter(this);
     connect(less_, &QAbstractButton::clicked, this, [this] { step(-1); });
     connect(more_, &QAbstractButton::clicked, this, [this] { step(+1); });
     updateButtons();
@@ -93,12 +96,37 @@ void CountStepper::step(int delta) {
 }
 
 void CountStepper::updateButtons() {
+    // A button that reaches the end of the range is disabled; keep the keyboard focus in the
+    // stepper by handing it to the other button.
+    StepButton* focused = less_->hasFocus() ? less_ : more_->hasFocus() ? more_ : nullptr;
     less_->setEnabled(value_ > lowest_);
     more_->setEnabled(value_ < highest_);
+    if (focused && !focused->isEnabled()) {
+        StepButton* other = focused == less_ ? more_ : less_;
+        if (other->isEnabled()) other->setFocus(Qt::TabFocusReason);
+    }
     const QString digits = QString::number(value_);
     valueArea_->setMinimumWidth(
         std::max(minValueWidth, QFontMetrics(Fonts::mono(14)).horizontalAdvance(digits) + 4));
     valueArea_->setAccessibleName(digits);
+}
+
+bool CountStepper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != less_ && watched != more_)) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (more_->isEnabled()) more_->click();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        if (less_->isEnabled()) less_->click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CountStepper::paintEvent(QPaintEvent*) {

@@ -48,6 +48,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up and + step up, Down and − step down, on either focused button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void step(int delta);

@@ -5,6 +5,7 @@
 #include "gui/theme/Palette.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace fw {
@@ -70,6 +71,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int selection, QWi
         auto* segment = new Segment(titles[i], this);
         row->addWidget(segment);
         segments_.push_back(segment);
+        segment->installEventFilter(this);
         connect(segment, &QAbstractButton::clicked, this, [this, i] {
             setSelection(i);
             emit selectedByUser(i);
@@ -102,6 +104,24 @@ std::optional<AccessibleControl::NumericValue> SegmentedControl::accessibleNumer
 }
 
 void SegmentedControl::setAccessibleNumericValue(int index) { segment(index)->click(); }
+
+bool SegmentedControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    int at = -1;
+    for (int i = 0; i < count(); ++i)
+        if (segment(i) == watched) at = i;
+    if (at < 0) return false;
+    const bool forward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+    const int next = at + (forward ? 1 : -1);
+    // At either end the key does nothing, rather than moving the focus out of the control.
+    if (next >= 0 && next < count()) {
+        segment(next)->setFocus(Qt::TabFocusReason);
+        segment(next)->click();
+    }
+    return true;
+}
 
 void SegmentedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -64,6 +64,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Left and Right on a focused segment choose the neighbouring one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void select(int index);

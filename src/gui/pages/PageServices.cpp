@@ -1,6 +1,7 @@
 #include "gui/pages/PageServices.h"
 
 #include "platform/api/Clipboard.h"
+#include "platform/api/ColorScheme.h"
 #include "platform/api/Dialogs.h"
 #include "platform/api/Platform.h"
 #include "services/launcher/Launcher.h"
@@ -37,6 +38,7 @@ PageServices pageServices(Platform& platform, ConfigStore* store, std::function<
     services.openInEntry = [launcher](const Entry& entry, const std::string& url) {
         launcher->open(url, entry, false, [](const std::optional<std::string>&) {});
     };
+    services.colorScheme = &platform.colorScheme();
     return services;
 }
 

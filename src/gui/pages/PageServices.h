@@ -15,6 +15,7 @@
 
 namespace fw {
 
+class ColorScheme;
 class ConfigStore;
 class Platform;
 
@@ -49,6 +50,8 @@ struct PageServices {
     std::function<QIcon(const std::string& appPath)> applicationIcon = [](const std::string&) {
         return QIcon();
     };
+    // The desktop's light or dark choice, followed while the page shows; none: light.
+    ColorScheme* colorScheme = nullptr;
 };
 
 // The services of a page backed by `platform`, which outlives them.

@@ -1,6 +1,7 @@
 #include "gui/theme/DeskBackground.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace fw {
 
@@ -14,13 +15,23 @@ std::vector<QPointF> DeskBackground::dotOrigins(QSizeF size) {
     return origins;
 }
 
-void DeskBackground::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void DeskBackground::paint(QPainter& painter, const QRectF& area, qreal cornerRadius) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(0x23, 0x25, 0x2A));
+    QPainterPath shape;
+    shape.addRoundedRect(area, cornerRadius, cornerRadius);
+    painter.fillPath(shape, QColor(0x23, 0x25, 0x2A));
+    painter.setClipPath(shape, Qt::IntersectClip);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 13));
-    for (const QPointF& origin : dotOrigins(size())) painter.drawEllipse(QRectF(origin, QSizeF(2, 2)));
+    for (const QPointF& origin : dotOrigins(area.size()))
+        painter.drawEllipse(QRectF(area.topLeft() + origin, QSizeF(2, 2)));
+    painter.restore();
+}
+
+void DeskBackground::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, rect());
 }
 
 } // namespace fw
