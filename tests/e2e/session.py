@@ -94,22 +94,9 @@ def cmdline(pid):
         return []
 
 
-def run_in_session(main):
-    """Entry point of a test script: sets up the home and the bus, then calls main(session)."""
-    tree = os.environ.get(MARKER)
-    if tree:
-        session = Session(tree)
-        try:
-            sys.exit(main(session))
-        finally:
-            session.close()
-
-    missing = [tool for tool in TOOLS if not shutil.which(tool)]
-    if missing:
-        log(f"SKIP: missing {', '.join(missing)}; `bash scripts/install-deps.sh --test` installs them")
-        sys.exit(SKIP)
-
-    tree = tempfile.mkdtemp(prefix="fw-e2e-")
+def session_environment(tree):
+    """The environment of a throw-away login below `tree`: its own home and runtime folder, the
+    prefix's programs and data first, no display or bus yet. The folders are created."""
     home = os.path.join(tree, "home")
     env = dict(os.environ)
     env.update({
@@ -132,6 +119,26 @@ def run_in_session(main):
     for folder in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
         os.makedirs(env[folder], exist_ok=True)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    return env
+
+
+def run_in_session(main):
+    """Entry point of a test script: sets up the home and the bus, then calls main(session)."""
+    tree = os.environ.get(MARKER)
+    if tree:
+        session = Session(tree)
+        try:
+            sys.exit(main(session))
+        finally:
+            session.close()
+
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        log(f"SKIP: missing {', '.join(missing)}; `bash scripts/install-deps.sh --test` installs them")
+        sys.exit(SKIP)
+
+    tree = tempfile.mkdtemp(prefix="fw-e2e-")
+    env = session_environment(tree)
     try:
         result = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
         code = result.returncode

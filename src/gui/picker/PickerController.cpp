@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -117,6 +118,7 @@ void PickerController::show(const Request& request) {
     panel->setView(new PickerView(*m_model, options));
     m_panel = std::move(panel);
     place(link);
+    m_paintNoted = false;
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
@@ -233,6 +235,15 @@ bool PickerController::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (widget && widget->window() == m_panel.get()) return handleKey(*static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::Paint:
+        // Noted once the first frame has been drawn and handed to the window system, for timing.
+        if (widget && widget->window() == m_panel.get() && !m_paintNoted && pickerLog().isDebugEnabled()) {
+            m_paintNoted = true;
+            QTimer::singleShot(0, this, [url = m_link ? m_link->url : std::string()] {
+                qCDebug(pickerLog, "painted: %s", url.c_str());
+            });
+        }
         break;
     case QEvent::MouseButtonPress: {
         // A click into another window of this application, on the window or any widget in it;

@@ -98,6 +98,7 @@ private:
     std::optional<std::int32_t> m_frontmostAtShow;
     std::chrono::steady_clock::time_point m_shownAt{};
     std::optional<quint64> m_lastOutsideClick;
+    bool m_paintNoted = false;
 };
 
 } // namespace fw
