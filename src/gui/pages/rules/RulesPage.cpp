@@ -8,6 +8,7 @@
 #include "gui/controls/SmallControls.h"
 #include "gui/pages/rules/AddRuleForm.h"
 #include "gui/pages/rules/AppMenus.h"
+#include "gui/pages/rules/LinkOptionsCard.h"
 #include "gui/pages/rules/MenuButton.h"
 #include "gui/pages/rules/RowParts.h"
 #include "gui/pages/rules/RuleRow.h"
@@ -94,6 +95,8 @@ RulesPage::RulesPage(const PageServices& services, QWidget* parent)
     listColumn->addWidget(addForm_);
     column->addWidget(card(list, 0));
     column->addWidget(makeOnMatchCard());
+    linkOptions_ = new LinkOptionsCard(*services_.store);
+    column->addWidget(card(linkOptions_, 0));
     column->addStretch();
 
     connect(services_.store, &ConfigStore::configChanged, this, [this] {

@@ -17,6 +17,7 @@ namespace fw {
 class AddRuleForm;
 class BoxedField;
 class EntryIconView;
+class LinkOptionsCard;
 class MenuButton;
 class RadioRow;
 class RuleRow;
@@ -44,6 +45,7 @@ public:
     AddRuleForm* addForm() const { return addForm_; }
     RadioRow* openNowRow() const { return openNow_; }
     RadioRow* preselectRow() const { return preselect_; }
+    LinkOptionsCard* linkOptions() const { return linkOptions_; }
 
     std::vector<SourceApp> knownApps() const;
     // "Choose app…": the chosen application, remembered for both menus.
@@ -71,6 +73,7 @@ private:
     AddRuleForm* addForm_ = nullptr;
     RadioRow* openNow_ = nullptr;
     RadioRow* preselect_ = nullptr;
+    LinkOptionsCard* linkOptions_ = nullptr;
 };
 
 } // namespace fw

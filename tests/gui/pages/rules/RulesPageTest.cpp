@@ -5,6 +5,7 @@
 #include "gui/controls/Checkbox.h"
 #include "gui/controls/RadioRow.h"
 #include "gui/pages/rules/AddRuleForm.h"
+#include "gui/pages/rules/LinkOptionsCard.h"
 #include "gui/pages/rules/MenuButton.h"
 #include "gui/pages/rules/RowParts.h"
 #include "gui/pages/rules/RuleRow.h"
@@ -276,6 +277,30 @@ TEST_F(RulesPageTest, rowsSwitchOffAndDeleteAndSayWhatTheirTargetIs) {
     EXPECT_TRUE(labelsOf(page->rows()[2]).contains("Browser removed"));
     store.editConfig([](AppConfig& config) { config.rules[0].targetID = "gone"; });
     EXPECT_TRUE(labelsOf(page->rows()[0]).contains("Gone · not installed"));
+}
+
+TEST_F(RulesPageTest, linkOptionsAreOffUntilTurnedOnAndFollowTheFile) {
+    Checkbox* openDestination = page->linkOptions()->openDestinationBox();
+    Checkbox* removeTracking = page->linkOptions()->removeTrackingBox();
+    EXPECT_FALSE(openDestination->isOn());
+    EXPECT_FALSE(removeTracking->isOn());
+    EXPECT_FALSE(store.config().links) << "a file without the options keeps none until one is changed";
+    EXPECT_FALSE(openDestination->accessibleDescription().isEmpty());
+
+    QTest::mouseClick(removeTracking, Qt::LeftButton);
+    ASSERT_TRUE(store.config().links);
+    EXPECT_EQ(*store.config().links, (LinkOptions{false, true}));
+    // The keyboard reaches it as well: Space on the focused box.
+    openDestination->setFocus();
+    QTest::keyClick(openDestination, Qt::Key_Space);
+    EXPECT_EQ(*store.config().links, (LinkOptions{true, true}));
+    QTest::mouseClick(removeTracking, Qt::LeftButton);
+    EXPECT_EQ(*store.config().links, (LinkOptions{true, false}));
+
+    // A change made elsewhere (the file edited, another window) shows at once.
+    store.editConfig([](AppConfig& config) { config.links = LinkOptions{false, true}; });
+    EXPECT_FALSE(openDestination->isOn());
+    EXPECT_TRUE(removeTracking->isOn());
 }
 
 TEST_F(RulesPageTest, knownAppsComeFromRulesChoicesAndRunningAppsInBothMenus) {
