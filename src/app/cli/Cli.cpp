@@ -116,6 +116,30 @@ int refuseWord(const std::string& word, Io& io) {
     return 2;
 }
 
+// The first word of commands of two or more words ("rules" of "rules list").
+bool isCommandGroup(const std::string& word) {
+    return std::any_of(commands().begin(), commands().end(),
+                       [&](const Command& command) { return command.name.starts_with(word + ' '); });
+}
+
+// A group's word without one of its commands: its commands' usage; --help asks for just that.
+int groupUsage(const Args& args, Io& io) {
+    const bool asked = args.size() > 1 && (args[1] == "--help" || args[1] == "-h");
+    std::ostream& out = asked ? io.out : io.err;
+    if (!asked) {
+        if (args.size() > 1)
+            out << "forkwright " << args[0] << ": unknown command \"" << printable(args[1]) << "\"\n";
+        else
+            out << "forkwright " << args[0] << ": a command is needed\n";
+    }
+    out << "usage:\n";
+    for (const Command& command : commands())
+        if (command.name.starts_with(args[0] + ' '))
+            out << "  forkwright " << command.name << (command.synopsis.empty() ? "" : " ")
+                << command.synopsis << '\n';
+    return asked ? 0 : 2;
+}
+
 bool isVersion(const std::string& arg) { return arg == "--version" || arg == "-V"; }
 
 } // namespace
@@ -143,6 +167,7 @@ int run(const Args& args, Io& io) {
     }
     std::size_t words = 0;
     const Command* command = find(args, words);
+    if (!command && isCommandGroup(args[0])) return groupUsage(args, io);
     if (!command) return refuseWord(args[0], io);
     const Args rest(args.begin() + static_cast<std::ptrdiff_t>(words), args.end());
     for (const std::string& arg : rest) {

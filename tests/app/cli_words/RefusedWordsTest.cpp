@@ -50,6 +50,22 @@ TEST(RefusedWords, WordWithoutAnyCloseCommandStillPointsToHelp) {
                        "Run \"forkwright --help\" to see every command.\n");
 }
 
+TEST(RefusedWords, GroupWordAloneListsItsCommands) {
+    // A group's word without one of its commands names what it offers, and --help asks for that.
+    const Outcome bare = runForkwright({"rules"});
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_TRUE(bare.err.startsWith("forkwright rules: a command is needed\nusage:\n  forkwright rules list"))
+        << bare.err.toStdString();
+    const Outcome wrong = runForkwright({"config", "chek"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "forkwright config: unknown command \"chek\"\nusage:\n"
+                         "  forkwright config check [FILE]\n");
+    const Outcome help = runForkwright({"rules", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.contains("  forkwright rules add ")) << help.out.toStdString();
+}
+
 TEST(RefusedWords, LinkOfAnotherSchemeIsRefused) {
     const Outcome run = runForkwright({"mailto:me@example.org"});
     EXPECT_EQ(run.status, 2);
