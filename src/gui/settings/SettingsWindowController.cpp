@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace fw {
@@ -92,6 +93,11 @@ bool SettingsWindow::event(QEvent* event) {
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     saveFrame();
     event->accept();
+    // The widgets stay, with the page and everything typed; the window system's window and its
+    // full-size paint buffer (megabytes, shared with the display server) go until the next show.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) destroy();
+    });
     emit closed();
 }
 

@@ -12,7 +12,7 @@ namespace fw {
 
 class FocusRing;
 
-// The settings window itself: closing hides it (it is never destroyed and never quits the
+// The settings window itself: closing hides it (its widgets are never destroyed, and it never quits the
 // program). Its frame is saved whenever it moves or changes size, so quitting or logging out
 // with the window open keeps it.
 class SettingsWindow : public QWidget {

@@ -90,8 +90,12 @@ TEST_F(SettingsFixture, firstShowIsCentredAtItsFirstSizeAndLaterShowsReuseTheWin
     window->resize(1000, 700);
     window->close();
     EXPECT_FALSE(window->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->testAttribute(Qt::WA_WState_Created))
+        << "a closed window gives back its window-system window and paint buffer";
     windows.show();
-    EXPECT_EQ(windows.window(), window) << "closing only hides";
+    EXPECT_EQ(windows.window(), window) << "closing only hides the widgets";
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->size(), QSize(1000, 700));
 }
 
