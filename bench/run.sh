@@ -36,26 +36,8 @@ core() {
     "$build_dir/bench/$1/bench_$1" --benchmark_min_time="$min_time" --benchmark_format=json 2>/dev/null
 }
 
-core router | python3 -c '
-import json, sys
-runs = {b["name"]: b["cpu_time"] for b in json.load(sys.stdin)["benchmarks"]}
-floor = runs["BM_LinkPreparation"]
-goals = {"20/1": ("20 mixed rules", 2.0), "1000/0": ("1,000 domain and exact-host rules", 5.0),
-         "1000/1": ("1,000 rules, a quarter regular expressions", 50.0)}
-for args, (label, goal) in goals.items():
-    ours, walked = runs["BM_FirstMatchIndexed/" + args], runs["BM_FirstMatchWalk/" + args]
-    print(f"ROW|rules, no match: {label}|{ours:.2f} us|{floor:.2f} us (reading the link)|"
-          f"walking every rule: {walked:.1f} us|<= {goal:g} us|{\"met\" if ours <= goal else \"NOT MET\"}")
-print(f"ROW|rule index build, 1,000 mixed rules (once per change)|{runs[\"BM_IndexBuild/1000/1\"]:.0f} us|—|—|—|—")
-' >>"$rows"
-
-for name in config discovery picker store; do
-    core "$name" | python3 -c '
-import json, sys
-for b in json.load(sys.stdin)["benchmarks"]:
-    unit = b.get("time_unit", "ns")
-    print(f"ROW|{sys.argv[1]}: {b[\"name\"]}|{b[\"cpu_time\"]:.1f} {unit}|—|—|—|—")
-' "$name" >>"$rows"
+for name in router config discovery picker store; do
+    core "$name" | python3 "$source_dir/bench/core_rows.py" "$name" >>"$rows"
 done
 
 python3 - "$rows" <<'PY'

@@ -87,13 +87,17 @@ function(fw_test layer name)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# fw_benchmark(<name> [DEPS ...]): a Google Benchmark executable bench_<name>.
+# fw_benchmark(<name> [OWN_MAIN] [DEPS ...]): a Google Benchmark executable bench_<name>.
 function(fw_benchmark name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # A program with its own main() (one that needs an application object first) says so.
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main)
+  endif()
   fw_warnings(bench_${name})
 endfunction()
 

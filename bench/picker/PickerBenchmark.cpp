@@ -21,18 +21,9 @@
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_picker";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto made = std::make_unique<QApplication>(argc, argv);
-        fw::Fonts::load();
-        return made;
-    }();
-    return *app;
-}
+// Made by main() before any benchmark runs, and gone before the program's own exit: a static
+// application would outlive the window-system plugin and crash on its way out.
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // Notes the first paint of any widget in a window.
 class PaintWatch : public QObject {
@@ -158,3 +149,14 @@ BENCHMARK(BM_AppearancePageRedrawAfterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorAppearancePageRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    fw::Fonts::load();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
