@@ -145,6 +145,11 @@ std::optional<std::string> unwrapOnce(std::string_view text) {
 
 } // namespace
 
+bool mayBeWrapperHost(std::string_view host) {
+    return std::any_of(wrappers().begin(), wrappers().end(),
+                       [&](const Wrapper& wrapper) { return hostMatches(wrapper, host); });
+}
+
 std::optional<std::string> destination(std::string_view url) {
     std::optional<std::string> found;
     for (int depth = 0; depth < maxDepth; ++depth) {

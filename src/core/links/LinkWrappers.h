@@ -15,6 +15,10 @@ inline constexpr int maxDepth = 4;
 // destination parameter is missing or not an http(s) address.
 std::optional<std::string> destination(std::string_view url);
 
+// Whether a link whose host is `host` (decoded, lower-cased) may be a known wrapper: false rules
+// one out without reading the rest of the link.
+bool mayBeWrapperHost(std::string_view host);
+
 // The name of the wrapper `url` is, for messages; none when it is not one.
 std::optional<std::string_view> wrapperName(std::string_view url);
 

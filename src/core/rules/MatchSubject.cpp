@@ -20,6 +20,8 @@ struct MatchSubject::Unwrapped {
 MatchSubject* MatchSubject::destination() {
     if (!unwrapped_) {
         unwrapped_ = true;
+        // Nearly every link is not wrapped: its host, read anyway for the rules, says so.
+        if (!LinkWrappers::mayBeWrapperHost(host())) return nullptr;
         if (auto found = LinkWrappers::destination(url_))
             destination_ = std::make_shared<Unwrapped>(std::move(*found));
     }

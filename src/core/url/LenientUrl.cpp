@@ -1,5 +1,6 @@
 #include "core/url/LenientUrl.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/url/parse.hpp>
 
@@ -102,16 +103,19 @@ std::size_t schemeLength(std::string_view text) {
 std::string cleaned(std::string_view link) {
     while (!link.empty() && static_cast<unsigned char>(link.front()) <= 0x20) link.remove_prefix(1);
     while (!link.empty() && static_cast<unsigned char>(link.back()) <= 0x20) link.remove_suffix(1);
+    const auto isBreak = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
+    if (std::none_of(link.begin(), link.end(), isBreak)) return std::string(link);
     std::string out;
     out.reserve(link.size());
     for (const char c : link)
-        if (c != '\t' && c != '\n' && c != '\r') out += c;
+        if (!isBreak(c)) out += c;
     return out;
 }
 
-} // namespace
+enum class Extent { whole, toAuthority };
 
-std::string lenientForm(std::string_view link) {
+// The lenient form of `link`, or of its scheme and authority alone (all a host needs).
+std::string lenient(std::string_view link, Extent extent) {
     const std::string text = cleaned(link);
     std::string out;
     out.reserve(text.size() + text.size() / 4);
@@ -148,6 +152,7 @@ std::string lenientForm(std::string_view link) {
                 out += text[i];
         }
     }
+    if (extent == Extent::toAuthority) return out;
 
     Part part = Part::path;
     while (i < text.size()) {
@@ -171,8 +176,13 @@ std::string lenientForm(std::string_view link) {
     return out;
 }
 
+} // namespace
+
+std::string lenientForm(std::string_view link) { return lenient(link, Extent::whole); }
+
 std::optional<std::string> hostOf(std::string_view link) {
-    const std::string form = lenientForm(link);
+    // Only the scheme and authority are read: the rest of a long link costs nothing here.
+    const std::string form = lenient(link, Extent::toAuthority);
     const auto parsed = boost::urls::parse_uri_reference(form);
     if (!parsed || !parsed->has_authority()) return std::nullopt;
     // The parser stops a port at its first non-digit and reads on; browsers refuse such a link.

@@ -1,5 +1,8 @@
 #include "core/links/LinkWrappers.h"
 
+#include "core/url/LenientUrl.h"
+
+#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -19,6 +22,19 @@ class Unwrap : public testing::TestWithParam<UnwrapRow> {};
 
 TEST_P(Unwrap, FindsTheDestination) {
     EXPECT_EQ(LinkWrappers::destination(GetParam().link), GetParam().destination) << GetParam().link;
+    // The quick look at the host, which spares every other link the unwrapping, never rules a
+    // wrapper out.
+    if (GetParam().destination) {
+        std::string host = *url::hostOf(GetParam().link);
+        for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(LinkWrappers::mayBeWrapperHost(host)) << host;
+    }
+}
+
+TEST(Unwrap, QuickLookRulesOutOrdinaryHosts) {
+    for (const char* host : {"github.com", "example.org", "notgoogle.com", "google.example.org",
+                             "vk.com.evil.org", "safelinks.protection.outlook.com.example"})
+        EXPECT_FALSE(LinkWrappers::mayBeWrapperHost(host)) << host;
 }
 
 const std::string gh = "https://github.com/org/repo/pull/7?tab=files#diff";
