@@ -324,7 +324,9 @@ class Bench:
         # Handlers are started in the order Forkwright launches them: their process ids rise.
         by_start = [url for _, url in sorted(got)]
         in_order = all([u for u in by_start if f"/flood/{s}/" in u] == links[s] for s in links)
-        picker = self.picker_click("https://example.org/pick/after-flood") * 1000.0 - floor
+        # Responsive again: the next clicks' pickers, as many as a figure of goal 2 would take.
+        picker = median_ms([self.picker_click(f"https://example.org/pick/after-flood-{n}")
+                            for n in range(5 if QUICK else 9)]) - floor
         time.sleep(5)
         rss, _ = memory_of(self.instance.pid)
         ok = exactly_once and in_order and picker <= 30 and rss <= idle_rss * 1.05 + 1

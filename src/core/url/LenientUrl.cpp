@@ -112,6 +112,16 @@ std::string cleaned(std::string_view link) {
     return out;
 }
 
+// Where the authority that starts at `from` ends (npos at the end of the text). A plain loop:
+// find_first_of calls memchr once per character.
+std::size_t authorityEnd(std::string_view text, std::size_t from, bool special) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '/' || c == '?' || c == '#' || (special && c == '\\')) return i;
+    }
+    return std::string_view::npos;
+}
+
 enum class Extent { whole, toAuthority };
 
 // The lenient form of `link`, or of its scheme and authority alone (all a host needs).
@@ -135,17 +145,16 @@ std::string lenient(std::string_view link, Extent extent) {
     if (isSlash(i) && isSlash(i + 1)) {
         out += "//";
         i += 2;
-        const std::size_t end = text.find_first_of(special ? "/\\?#" : "/?#", i);
-        const std::size_t authorityEnd = end == std::string::npos ? text.size() : end;
+        const std::size_t end = std::min(authorityEnd(text, i, special), text.size());
         // The last "@" ends the user information, as in browsers; earlier ones belong to it.
-        const std::size_t at = std::string_view(text).substr(i, authorityEnd - i).rfind('@');
+        const std::size_t at = std::string_view(text).substr(i, end - i).rfind('@');
         if (at != std::string_view::npos) {
             const std::size_t userInfoEnd = i + at;
             while (i < userInfoEnd) i = appendLenient(out, text, i, Part::userInfo);
             out += '@';
             i = userInfoEnd + 1;
         }
-        for (; i < authorityEnd; ++i) {
+        for (; i < end; ++i) {
             if (static_cast<unsigned char>(text[i]) >= 0x80)
                 appendEscaped(out, text[i]);
             else
@@ -187,7 +196,7 @@ std::optional<std::string> hostOf(std::string_view link) {
     if (!parsed || !parsed->has_authority()) return std::nullopt;
     // The parser stops a port at its first non-digit and reads on; browsers refuse such a link.
     const std::size_t start = form.find("//") + 2;
-    const std::size_t end = form.find_first_of("/?#", start);
+    const std::size_t end = authorityEnd(form, start, false);
     if (std::string_view(form).substr(start, end - start) != parsed->encoded_authority()) return std::nullopt;
     return parsed->host_address();
 }
