@@ -8,7 +8,7 @@ class QPainter;
 
 namespace fw {
 
-// Line symbols for buttons and rows, drawn in the theme's style (round caps, no icon theme), by
+// Line symbols for buttons, rows and the picker, drawn in the theme's style (round caps, no icon theme), by
 // name: "arrow.clockwise", "arrow.right", "arrow.up.right.square", "checkmark", "chevron.down",
 // "chevron.up", "chevron.up.chevron.down", "doc.on.doc", "link", "magnifyingglass", "minus",
 // "plus", "square.and.arrow.down", "trash", "xmark".

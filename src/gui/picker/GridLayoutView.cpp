@@ -1,3 +1,4 @@
+#include "gui/controls/ControlSymbols.h"
 #include "gui/picker/EntryScroller.h"
 #include "gui/picker/Footer.h"
 #include "gui/picker/HUDShell.h"
@@ -5,7 +6,6 @@
 #include "gui/picker/LayoutViews.h"
 #include "gui/picker/PickButton.h"
 #include "gui/picker/PickerModel.h"
-#include "gui/picker/Symbols.h"
 
 #include <QPainter>
 
@@ -33,7 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        Symbols::link(painter, QRectF(rect()), 13, m_color, 1.3);
+        paintControlSymbol(painter, "link", QRectF(rect()), 13, m_color, 1.3);
     }
 
 private:

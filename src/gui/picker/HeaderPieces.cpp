@@ -1,7 +1,7 @@
 #include "gui/picker/HeaderPieces.h"
 
+#include "gui/controls/ControlSymbols.h"
 #include "gui/picker/PickerModel.h"
-#include "gui/picker/Symbols.h"
 #include "gui/theme/Fonts.h"
 
 #include <QFontMetricsF>
@@ -97,9 +97,9 @@ void CopyButton::paintEvent(QPaintEvent*) {
     const QRectF area(rect());
     const auto symbol = [&](const QRectF& box) {
         if (copied)
-            Symbols::check(painter, box, 12, theme.accent, 1.6);
+            paintControlSymbol(painter, "checkmark", box, 12, theme.accent, 1.6);
         else
-            Symbols::copy(painter, box, 12, theme.text());
+            paintControlSymbol(painter, "doc.on.doc", box, 12, theme.text());
     };
     if (m_look == Look::square) {
         QPainterPath square;

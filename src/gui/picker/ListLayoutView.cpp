@@ -1,10 +1,10 @@
+#include "gui/controls/ControlSymbols.h"
 #include "gui/picker/EntryScroller.h"
 #include "gui/picker/HUDShell.h"
 #include "gui/picker/HeaderPieces.h"
 #include "gui/picker/LayoutViews.h"
 #include "gui/picker/PickButton.h"
 #include "gui/picker/PickerModel.h"
-#include "gui/picker/Symbols.h"
 #include "gui/theme/Fonts.h"
 
 #include <QLineEdit>
@@ -41,7 +41,8 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 8, 8);
         painter.fillPath(shape, fill);
-        Symbols::magnifier(painter, QRectF(10, 0, 12, height()), 12, m_style.theme.secondaryText(), 1.3);
+        paintControlSymbol(painter, "magnifyingglass", QRectF(10, 0, 12, height()), 12,
+                           m_style.theme.secondaryText(), 1.3);
     }
 
 private:
