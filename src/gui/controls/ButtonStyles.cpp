@@ -40,6 +40,15 @@ ButtonLook GhostButtonStyle::look(bool hovered, bool pressed) const {
             12};
 }
 
+ButtonLook OnDarkButtonStyle::look(bool, bool) const {
+    return {QColor(255, 255, 255, 26),
+            1.0,
+            Palette::hudLight(),
+            QColor(255, 255, 255, 36),
+            Fonts::sans(fontSize, QFont::Medium),
+            14};
+}
+
 StyledButton::StyledButton(const QString& text, ButtonStyle style, QWidget* parent)
     : PaintedButton(parent)
     , style_(style) {

@@ -34,9 +34,15 @@ struct GhostButtonStyle {
     ButtonLook look(bool hovered, bool pressed) const;
 };
 
-using ButtonStyle = std::variant<PrimaryButtonStyle, GhostButtonStyle>;
+// Faint white with light text, for the dark panels (the preview's desk).
+struct OnDarkButtonStyle {
+    int height = 34;
+    ButtonLook look(bool hovered, bool pressed) const;
+};
 
-// A text button drawn in one of the two settings button styles: a rounded rectangle of
+using ButtonStyle = std::variant<PrimaryButtonStyle, GhostButtonStyle, OnDarkButtonStyle>;
+
+// A text button drawn in one of the settings button styles: a rounded rectangle of
 // corner radius 8 that is its whole click area.
 class StyledButton : public PaintedButton {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #include "gui/pages/appearance/AppearancePage.h"
 
 #include "core/picker/AppearancePreview.h"
+#include "gui/controls/ButtonStyles.h"
 #include "gui/controls/PageHeader.h"
 #include "gui/controls/SmallControls.h"
 #include "gui/pages/appearance/AppearanceOptions.h"
 #include "gui/pages/appearance/PreviewStage.h"
 #include "gui/pages/appearance/ScaledToFitWidth.h"
-#include "gui/pages/appearance/TestLinkButton.h"
 #include "gui/picker/LayoutViews.h"
 #include "gui/picker/PickerModel.h"
 #include "gui/picker/PickerView.h"

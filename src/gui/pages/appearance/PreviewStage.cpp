@@ -1,8 +1,8 @@
 #include "gui/pages/appearance/PreviewStage.h"
 
+#include "gui/controls/ButtonStyles.h"
 #include "gui/controls/ControlPaint.h"
 #include "gui/pages/appearance/ScaledToFitWidth.h"
-#include "gui/pages/appearance/TestLinkButton.h"
 #include "gui/theme/DeskBackground.h"
 #include "gui/theme/Fonts.h"
 
@@ -55,7 +55,9 @@ PreviewStage::PreviewStage(QWidget* parent)
     caption_->setAlignment(Qt::AlignHCenter);
     column->addWidget(caption_, 0, Qt::AlignHCenter);
 
-    testLink_ = new TestLinkButton(this);
+    testLink_ = new StyledButton("Open a test link", OnDarkButtonStyle{}, this);
+    testLink_->setSymbol("link");
+    testLink_->setAccessibleDescription("Shows the real picker with a sample link");
     column->addWidget(testLink_, 0, Qt::AlignHCenter);
     column->addStretch();
 }

@@ -10,7 +10,7 @@ class QLabel;
 namespace fw {
 
 class ScaledToFitWidth;
-class TestLinkButton;
+class StyledButton;
 
 // The preview column: the picker drawn scaled to fit over a dark dotted desk with rounded
 // corners, a caption saying where the picker opens, and the test-link button.
@@ -28,7 +28,7 @@ public:
 
     ScaledToFitWidth* picker() const { return picker_; }
     QLabel* caption() const { return caption_; }
-    TestLinkButton* testLinkButton() const { return testLink_; }
+    StyledButton* testLinkButton() const { return testLink_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,7 @@ protected:
 private:
     ScaledToFitWidth* picker_;
     QLabel* caption_;
-    TestLinkButton* testLink_;
+    StyledButton* testLink_;
     // The panel's own shape within the picker view, for its shadow on the desk.
     QRectF shellFrame_;
     qreal shellRadius_ = 0;

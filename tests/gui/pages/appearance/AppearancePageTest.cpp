@@ -1,5 +1,6 @@
 #include "gui/pages/appearance/AppearancePage.h"
 
+#include "gui/controls/ButtonStyles.h"
 #include "gui/controls/Checkbox.h"
 #include "gui/controls/CountStepper.h"
 #include "gui/controls/RadioRow.h"
@@ -7,7 +8,6 @@
 #include "gui/pages/appearance/AppearanceOptions.h"
 #include "gui/pages/appearance/PreviewStage.h"
 #include "gui/pages/appearance/ScaledToFitWidth.h"
-#include "gui/pages/appearance/TestLinkButton.h"
 #include "gui/picker/LayoutViews.h"
 #include "gui/picker/PickerModel.h"
 #include "gui/picker/PickerView.h"
