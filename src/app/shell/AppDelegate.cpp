@@ -61,7 +61,8 @@ void AppDelegate::start() {
     if (options_.dbusService) return;
     const bool relaunching = settings_.value(relaunchingAfterUpdateKey, false).toBool();
     settings_.remove(relaunchingAfterUpdateKey);
-    if (!receivedLinkAtLaunch() && !relaunching) openSettings();
+    // --settings opens the window just after this; opening it here too would scan twice.
+    if (!receivedLinkAtLaunch() && !relaunching && !options_.showSettings) openSettings();
 }
 
 void AppDelegate::openLinks(const QStringList& urls, std::optional<qint64> senderPid) {
@@ -90,7 +91,11 @@ void AppDelegate::runAction(const QString& action) {
         defaultBrowser().makeDefault();
 }
 
-void AppDelegate::openSettings() { settings().show(); }
+void AppDelegate::openSettings() {
+    // A store made for this window has just scanned the browsers; the window need not again.
+    const bool storeIsNew = !store_;
+    settings().show(!storeIsNew);
+}
 
 void AppDelegate::openTestLinkFromMenu() { intake_.openTestLinkFromMenu(linkSource().current()); }
 

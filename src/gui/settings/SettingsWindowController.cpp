@@ -177,9 +177,9 @@ void SettingsWindowController::create() {
     }
 }
 
-void SettingsWindowController::show() {
+void SettingsWindowController::show(bool rescanBrowsers) {
     if (!window_) create();
-    if (services_.store) services_.store->rescan();
+    if (services_.store && rescanBrowsers) services_.store->rescan();
     services_.defaultBrowser.refresh();
     services_.loginItem.refresh();
     // show(), raise() and activation leave a minimized window minimized.

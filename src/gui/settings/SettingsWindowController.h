@@ -47,7 +47,8 @@ private:
 };
 
 // Creates the settings window on the first show() and keeps it for the rest of the run. Every
-// show() rescans the browsers and refreshes the default-browser and login-item status first.
+// show() rescans the browsers (unless the caller has just done so) and refreshes the
+// default-browser and login-item status first.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ public:
     ~SettingsWindowController() override;
 
     // Shows the window restored (not minimized), raised and focused.
-    void show();
+    void show(bool rescanBrowsers = true);
     // Ctrl+Q; the application sets it to quit.
     std::function<void()> onQuit = [] {};
     // Opens an address in the default browser (the update dialog's links).

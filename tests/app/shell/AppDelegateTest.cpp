@@ -119,6 +119,31 @@ TEST_F(AppDelegateTest, MenuTestLinkShowsThePickerWithATestLink) {
     EXPECT_EQ(delegate->picker().model()->link(), IncomingLink::testURL());
 }
 
+TEST_F(AppDelegateTest, OpeningSettingsAtStartScansTheBrowsersOnce) {
+    platform_.appRegistry.addBrowser("chromium", "/usr/share/applications/chromium.desktop", "Chromium");
+    const int oneScan = [&] {
+        const int before = platform_.appRegistry.queries();
+        make()->store();
+        return platform_.appRegistry.queries() - before;
+    }();
+    ASSERT_GT(oneScan, 0);
+
+    // Started by hand, and started with --settings (which opens the window after start()).
+    for (const bool withSettingsOption : {false, true}) {
+        StartOptions options;
+        options.showSettings = withSettingsOption;
+        auto delegate = make(options);
+        const int before = platform_.appRegistry.queries();
+        delegate->start();
+        if (withSettingsOption) delegate->openSettings();
+        EXPECT_TRUE(settingsShown(*delegate));
+        EXPECT_EQ(platform_.appRegistry.queries() - before, oneScan) << "--settings: " << withSettingsOption;
+        // Showing the window again later looks for newly installed browsers.
+        delegate->openSettings();
+        EXPECT_EQ(platform_.appRegistry.queries() - before, 2 * oneScan);
+    }
+}
+
 TEST_F(AppDelegateTest, ServicesAreMadeOnce) {
     auto delegate = make();
     EXPECT_EQ(&delegate->store(), &delegate->store());
