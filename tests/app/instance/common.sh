@@ -19,17 +19,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display itself and names it once it listens: two tests started at once can
+# never both take the first display that looked free.
 start_display() {
-    local display
-    for display in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-        pids+=($!)
-        export DISPLAY=":$display"
-        for _ in $(seq 50); do
-            [[ -e /tmp/.X11-unix/X$display ]] && return 0
-            sleep 0.1
-        done
+    local named=$work/display
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        if [[ -s $named ]]; then
+            export DISPLAY=":$(head -n 1 "$named")"
+            return 0
+        fi
+        sleep 0.1
     done
     echo "no virtual display" >&2
     return 1
