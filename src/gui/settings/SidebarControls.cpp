@@ -182,6 +182,10 @@ DefaultBrowserCard::DefaultBrowserCard(DefaultBrowser& defaultBrowser, QWidget* 
     buttonRow->addWidget(makeDefault_, 0, Qt::AlignLeft);
     column->addLayout(buttonRow);
     connect(makeDefault_, &QAbstractButton::clicked, &defaultBrowser_, &DefaultBrowser::makeDefault);
+    connect(&defaultBrowser_, &DefaultBrowser::refused, this, [this] {
+        refused_ = true;
+        refresh();
+    });
     connect(&defaultBrowser_, &DefaultBrowser::isDefaultChanged, this, &DefaultBrowserCard::refresh);
     connect(&defaultBrowser_, &DefaultBrowser::currentNameChanged, this, &DefaultBrowserCard::refresh);
     refresh();
@@ -191,6 +195,7 @@ QColor DefaultBrowserCard::dotColor() const { return static_cast<Dot*>(dot_)->co
 
 void DefaultBrowserCard::refresh() {
     const bool isDefault = defaultBrowser_.isDefault();
+    if (isDefault) refused_ = false;
     static_cast<Dot*>(dot_)->color = isDefault ? Palette::good() : Palette::focus();
     dot_->update();
     heading_->setText(isDefault ? "Default browser" : "Not the default");
@@ -201,6 +206,7 @@ void DefaultBrowserCard::refresh() {
         text = *defaultBrowser_.currentName() + " is handling http and https links.";
     else
         text = "Links aren't coming through Forkwright yet.";
+    if (refused_) text += " The desktop refused: install Forkwright first.";
     setNote(message_, text);
     makeDefault_->setVisible(!isDefault);
 }

@@ -78,6 +78,8 @@ private:
     QLabel* heading_;
     QLabel* message_;
     StyledButton* makeDefault_;
+    // The last "Make default" did not take; cleared once Forkwright is the default.
+    bool refused_ = false;
 };
 
 // The muted 12-point wrapping text used for notes in the sidebar.

@@ -37,10 +37,10 @@ void DefaultBrowser::refresh() {
 }
 
 void DefaultBrowser::makeDefault() {
-    // Refusals are not reported: the refreshed status is what the user sees.
     handler_.setHandler("http", ownId_);
     handler_.setHandler("https", ownId_);
     refresh();
+    if (!isDefault_) emit refused();
 }
 
 } // namespace fw

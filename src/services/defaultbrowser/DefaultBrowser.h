@@ -29,10 +29,14 @@ public:
     // Reads the https handler; the http handler is never consulted.
     void refresh();
     // Asks for Forkwright as the handler of http, then https (whatever the first answer), then refreshes.
+    // The desktop asks the user nothing, so a change that did not take is announced by refused().
     void makeDefault();
 
 signals:
     void isDefaultChanged(bool isDefault);
+    // makeDefault() left Forkwright not the default: the desktop refused, as it does for a
+    // Forkwright whose desktop entry is not installed.
+    void refused();
     void currentNameChanged();
 
 private slots:

@@ -251,6 +251,19 @@ TEST_F(SettingsFixture, makeDefaultTurnsTheCardGreen) {
     EXPECT_FALSE(card->makeDefaultButton()->isVisible());
 }
 
+TEST_F(SettingsFixture, makeDefaultThatTheDesktopRefusesSaysSo) {
+    handler.handlers["https"] = {"chromium", "Chromium"};
+    handler.refusedSchemes = {"http", "https"};
+    DefaultBrowserCard* card = shownView().defaultBrowserCard();
+    QTest::mouseClick(card->makeDefaultButton(), Qt::LeftButton);
+    EXPECT_EQ(card->heading()->text(), "Not the default");
+    EXPECT_EQ(card->message()->accessibleName(),
+              "Chromium is handling http and https links. The desktop refused: install Forkwright first.");
+    handler.refusedSchemes.clear();
+    QTest::mouseClick(card->makeDefaultButton(), Qt::LeftButton);
+    EXPECT_EQ(card->message()->accessibleName(), "Forkwright is handling http and https links.");
+}
+
 TEST_F(SettingsFixture, sidebarIsOperableThroughAccessibility) {
     handler.handlers["https"] = {"chromium", "Chromium"};
     SettingsView& view = shownView();

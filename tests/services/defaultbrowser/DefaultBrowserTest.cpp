@@ -79,12 +79,18 @@ TEST(DefaultBrowser, refusedChangeLeavesStatusAlone) {
     handler.refusedSchemes = {"http", "https"};
     DefaultBrowser browser(handler, ownId);
     QSignalSpy changed(&browser, &DefaultBrowser::isDefaultChanged);
+    QSignalSpy refused(&browser, &DefaultBrowser::refused);
 
     browser.makeDefault();
 
     EXPECT_FALSE(browser.isDefault());
     EXPECT_EQ(browser.currentName(), QString("Chromium"));
     EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(refused.count(), 1) << "the desktop asks nothing, so the refusal is told";
+
+    handler.refusedSchemes.clear();
+    browser.makeDefault();
+    EXPECT_EQ(refused.count(), 1);
 }
 
 TEST(DefaultBrowser, refreshNotifiesOnlyOnChange) {
