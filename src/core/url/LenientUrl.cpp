@@ -99,17 +99,17 @@ std::size_t schemeLength(std::string_view text) {
 }
 
 // Browsers ignore leading and trailing spaces and control characters, and tabs and line breaks
-// anywhere in a link.
-std::string cleaned(std::string_view link) {
+// anywhere in a link. A link with no tab or line break is viewed where it is; `storage` holds
+// one that has some, without them.
+std::string_view cleaned(std::string_view link, std::string& storage) {
     while (!link.empty() && static_cast<unsigned char>(link.front()) <= 0x20) link.remove_prefix(1);
     while (!link.empty() && static_cast<unsigned char>(link.back()) <= 0x20) link.remove_suffix(1);
     const auto isBreak = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
-    if (std::none_of(link.begin(), link.end(), isBreak)) return std::string(link);
-    std::string out;
-    out.reserve(link.size());
+    if (std::none_of(link.begin(), link.end(), isBreak)) return link;
+    storage.reserve(link.size());
     for (const char c : link)
-        if (!isBreak(c)) out += c;
-    return out;
+        if (!isBreak(c)) storage += c;
+    return storage;
 }
 
 // Where the authority that starts at `from` ends (npos at the end of the text). A plain loop:
@@ -126,15 +126,16 @@ enum class Extent { whole, toAuthority };
 
 // The lenient form of `link`, or of its scheme and authority alone (all a host needs).
 std::string lenient(std::string_view link, Extent extent) {
-    const std::string text = cleaned(link);
+    std::string storage;
+    const std::string_view text = cleaned(link, storage);
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     std::size_t i = 0;
 
     const std::size_t schemeEnd = schemeLength(text);
-    const bool special = schemeEnd > 0 && isSpecialScheme(std::string_view(text).substr(0, schemeEnd));
+    const bool special = schemeEnd > 0 && isSpecialScheme(text.substr(0, schemeEnd));
     if (schemeEnd > 0) {
-        out.append(text, 0, schemeEnd + 1);
+        out.append(text.substr(0, schemeEnd + 1));
         i = schemeEnd + 1;
     }
 
@@ -147,7 +148,7 @@ std::string lenient(std::string_view link, Extent extent) {
         i += 2;
         const std::size_t end = std::min(authorityEnd(text, i, special), text.size());
         // The last "@" ends the user information, as in browsers; earlier ones belong to it.
-        const std::size_t at = std::string_view(text).substr(i, end - i).rfind('@');
+        const std::size_t at = text.substr(i, end - i).rfind('@');
         if (at != std::string_view::npos) {
             const std::size_t userInfoEnd = i + at;
             while (i < userInfoEnd) i = appendLenient(out, text, i, Part::userInfo);
