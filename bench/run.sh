@@ -14,8 +14,8 @@ cd "$source_dir"
 if [[ ! -e $build_dir/build.ninja ]]; then
     cmake --preset release >/dev/null
 fi
-cmake --build --preset release -j"${FW_BENCH_JOBS:-2}" --target forkwright forkwright-app bench_router bench_config \
-    bench_discovery bench_picker bench_store >/dev/null
+# Everything the release tree makes: the whole-program figures install it (manual page included).
+cmake --build --preset release -j"${FW_BENCH_JOBS:-2}" >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
