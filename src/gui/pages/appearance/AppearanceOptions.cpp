@@ -4,6 +4,7 @@
 #include "gui/controls/CountStepper.h"
 #include "gui/controls/RadioRow.h"
 #include "gui/controls/SegmentedControl.h"
+#include "gui/controls/TextLabel.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 #include "services/store/ConfigStore.h"
@@ -45,14 +46,8 @@ QWidget* row(const QString& title, const QString& detail, QWidget* control, QWid
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(sectionTitle(title, widget));
-    if (!detail.isEmpty()) {
-        auto* note = new QLabel(detail, widget);
-        note->setFont(Fonts::sans(12));
-        QPalette colours = note->palette();
-        colours.setColor(QPalette::WindowText, Palette::muted());
-        note->setPalette(colours);
-        texts->addWidget(note);
-    }
+    if (!detail.isEmpty())
+        texts->addWidget(textLabel(detail, Fonts::sans(12), Palette::muted(), false, widget));
     line->addLayout(texts);
     line->addStretch();
     control->setParent(widget);

@@ -1,11 +1,11 @@
 #include "gui/pages/rules/LinkOptionsCard.h"
 
 #include "gui/controls/Checkbox.h"
+#include "gui/controls/TextLabel.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
 #include "services/store/ConfigStore.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace fw {
@@ -14,13 +14,8 @@ namespace {
 
 // The muted line under a checkbox, lined up with the checkbox's label (16 box + 10 spacing).
 QLabel* detail(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(Fonts::sans(12));
-    label->setWordWrap(true);
+    QLabel* label = textLabel(text, Fonts::sans(12), Palette::muted(), true, parent);
     label->setContentsMargins(26, 0, 0, 0);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Palette::muted());
-    label->setPalette(colours);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/controls/Checkbox.h"
 #include "gui/controls/ControlPaint.h"
+#include "gui/controls/TextLabel.h"
 #include "gui/pages/rules/RowParts.h"
 #include "gui/theme/Fonts.h"
 #include "gui/theme/Palette.h"
@@ -22,15 +23,6 @@ namespace {
 
 constexpr int gripWidth = 20;
 constexpr int horizontalPadding = 16;
-
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-    return label;
-}
 
 } // namespace
 
@@ -81,7 +73,7 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
     });
     row->addWidget(enable_);
 
-    auto* number = textLabel(QString::number(facts.number), Fonts::mono(11), Palette::muted(), this);
+    auto* number = textLabel(QString::number(facts.number), Fonts::mono(11), Palette::muted(), false, this);
     number->setFixedWidth(18);
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(number);
@@ -105,7 +97,7 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
     targetRow->setContentsMargins(0, 0, 0, 0);
     targetRow->setSpacing(10);
     if (!facts.target) {
-        targetRow->addWidget(textLabel("Browser removed", font(), Palette::muted(), target));
+        targetRow->addWidget(textLabel("Browser removed", font(), Palette::muted(), false, target));
     } else {
         EntryIcon icon;
         icon.entry = *facts.target;
@@ -120,11 +112,11 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
         auto* names = new QVBoxLayout;
         names->setSpacing(0);
         auto* label = textLabel(QString::fromStdString(facts.target->style.label),
-                                Fonts::sans(13, QFont::DemiBold), Palette::ink(), target);
+                                Fonts::sans(13, QFont::DemiBold), Palette::ink(), false, target);
         QString title = entryTitle(*facts.target);
         if (!facts.targetInstalled) title += " · not installed";
         names->addWidget(label);
-        names->addWidget(textLabel(title, Fonts::sans(12), Palette::muted(), target));
+        names->addWidget(textLabel(title, Fonts::sans(12), Palette::muted(), false, target));
         targetRow->addLayout(names, 1);
     }
     row->addWidget(target);

@@ -6,6 +6,7 @@
 #include "gui/controls/PageHeader.h"
 #include "gui/controls/RadioRow.h"
 #include "gui/controls/SmallControls.h"
+#include "gui/controls/TextLabel.h"
 #include "gui/pages/rules/AddRuleForm.h"
 #include "gui/pages/rules/AppMenus.h"
 #include "gui/pages/rules/LinkOptionsCard.h"
@@ -43,12 +44,7 @@ protected:
 };
 
 QLabel* panelLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(Fonts::sans(12));
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, withAlphaF(Qt::white, 0.7));
-    label->setPalette(colors);
-    return label;
+    return textLabel(text, Fonts::sans(12), withAlphaF(Qt::white, 0.7), false, parent);
 }
 
 QString header() {
