@@ -116,7 +116,7 @@ void AddRuleForm::addRule() {
         targets.empty() ? std::nullopt : std::optional<std::string>(targets.front().id);
     const std::optional<Rule> rule = draft_.rule(Uuid::random(), first);
     if (!rule) return;
-    store_.editConfig([&](AppConfig& config) { config.rules.push_back(*rule); });
+    store_.addRule(*rule);
     draft_.pattern.clear();
     pattern_->clear();
     refresh();

@@ -64,13 +64,8 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
 
     enable_ = new Checkbox("Enable rule for " + pattern, true, this);
     enable_->setOn(rule.isEnabled);
-    connect(enable_, &Checkbox::toggledByUser, this, [this](bool on) {
-        const Uuid id = rule_.id;
-        store_.editConfig([&](AppConfig& config) {
-            for (Rule& r : config.rules)
-                if (r.id == id) r.isEnabled = on;
-        });
-    });
+    connect(enable_, &Checkbox::toggledByUser, this,
+            [this](bool on) { store_.setRuleEnabled(rule_.id, on); });
     row->addWidget(enable_);
 
     auto* number = textLabel(QString::number(facts.number), Fonts::mono(11), Palette::muted(), false, this);
@@ -122,12 +117,7 @@ RuleRow::RuleRow(ConfigStore& store, const Rule& rule, const RuleRowFacts& facts
     row->addWidget(target);
 
     delete_ = new SymbolButton("trash", "Delete rule for " + pattern, this);
-    connect(delete_, &QAbstractButton::clicked, this, [this] {
-        const Uuid id = rule_.id;
-        store_.editConfig([&](AppConfig& config) {
-            std::erase_if(config.rules, [&](const Rule& r) { return r.id == id; });
-        });
-    });
+    connect(delete_, &QAbstractButton::clicked, this, [this] { store_.removeRule(rule_.id); });
     row->addWidget(delete_);
 
     if (!rule.isEnabled) {

@@ -99,8 +99,10 @@ RulesPage::RulesPage(const PageServices& services, QWidget* parent)
         rebuildRows();
         addForm_->refresh();
         refreshOnMatch();
+        updateTest();
     });
     rebuildRows();
+    updateTest();
 }
 
 QWidget* RulesPage::makeTestPanel() {
@@ -182,7 +184,6 @@ void RulesPage::refreshOnMatch() {
     const OnMatch onMatch = services_.store->config().onMatch;
     openNow_->setOn(onMatch == OnMatch::openNow);
     preselect_->setOn(onMatch == OnMatch::preselect);
-    updateTest();
 }
 
 void RulesPage::rebuildRows() {
@@ -226,7 +227,6 @@ void RulesPage::rebuildRows() {
         row->show();
         if (focused && rule.id == *focused) row->setFocus(Qt::OtherFocusReason);
     }
-    updateTest();
 }
 
 void RulesPage::updateTest() {

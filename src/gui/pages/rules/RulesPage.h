@@ -54,9 +54,10 @@ public:
 private:
     QWidget* makeTestPanel();
     QWidget* makeOnMatchCard();
+    // Both leave the test result to updateTest(), run once after them.
     void rebuildRows();
-    void updateTest();
     void refreshOnMatch();
+    void updateTest();
 
     PageServices services_;
     std::optional<SourceApp> testApp_;
