@@ -8,7 +8,9 @@ build_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=offscreen
 
-python3 -m py_compile "$here/core_rows.py" "$here/desktop/desktop_bench.py"
+# Compiled in memory: nothing is written beside the scripts.
+python3 -c 'import sys; [compile(open(f).read(), f, "exec") for f in sys.argv[1:]]' \
+    "$here/core_rows.py" "$here/desktop/desktop_bench.py"
 failed=0
 for name in router config discovery picker store; do
     json=$("$build_dir/bench/$name/bench_$name" --benchmark_min_time=0.01 --benchmark_format=json 2>/dev/null) || {
