@@ -12,14 +12,6 @@ namespace {
 
 std::string path(std::int32_t pid, const char* leaf) { return "/proc/" + std::to_string(pid) + "/" + leaf; }
 
-std::string readFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string baseName(std::string_view file) {
     const auto slash = file.rfind('/');
     return std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
@@ -54,6 +46,14 @@ std::string unescapeUnitName(std::string_view text) {
 }
 
 } // namespace
+
+std::string readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::optional<std::int32_t> parent(std::int32_t pid) {
     // The name in parentheses may hold spaces and ')'; the fields after the last ')' are fixed.

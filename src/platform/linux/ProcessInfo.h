@@ -11,6 +11,9 @@ namespace fw::proc {
 // What /proc tells about a running process of this user. Every read answers the state of
 // that moment; a process that is gone reads as empty.
 
+// The whole file, or empty when it cannot be read (a /proc file of a process that is gone).
+std::string readFile(const std::string& file);
+
 std::optional<std::int32_t> parent(std::int32_t pid);
 // The kernel's short name: the executable's or script's file name, at most 15 bytes.
 std::string shortName(std::int32_t pid);

@@ -1,12 +1,12 @@
 #include "platform/linux/SandboxProcesses.h"
 
+#include "platform/linux/ProcessInfo.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace fw {
@@ -14,14 +14,6 @@ namespace fw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The value of `key` in the [Application] group of a Flatpak key file (.flatpak-info, info).
 std::string applicationName(const std::string& keyFile) {
@@ -84,7 +76,8 @@ std::string SandboxProcesses::pidNamespace(std::int32_t pid) const {
 }
 
 std::string SandboxProcesses::flatpakAppID(std::int32_t hostPid) const {
-    if (std::string id = applicationName(readFile(procPath(hostPid, "root/.flatpak-info"))); !id.empty())
+    if (std::string id = applicationName(proc::readFile(procPath(hostPid, "root/.flatpak-info")));
+        !id.empty())
         return id;
     // The root of another user's or a closed-off process cannot be read: find its instance by
     // the pid namespace that the instance's sandbox process shares with it.
@@ -93,13 +86,14 @@ std::string SandboxProcesses::flatpakAppID(std::int32_t hostPid) const {
     std::error_code error;
     for (fs::directory_iterator it(fs::path(runtimeDir_) / ".flatpak", error), end; !error && it != end;
          it.increment(error)) {
-        const auto info = nlohmann::json::parse(readFile(it->path() / "bwrapinfo.json"), nullptr, false);
+        const auto info =
+            nlohmann::json::parse(proc::readFile(it->path() / "bwrapinfo.json"), nullptr, false);
         if (!info.is_object() || !info.contains("child-pid") || !info["child-pid"].is_number_integer())
             continue;
         const auto child = info["child-pid"].get<std::int64_t>();
         if (child <= 0 || child > INT32_MAX) continue;
         if (pidNamespace(static_cast<std::int32_t>(child)) != space) continue;
-        if (std::string id = applicationName(readFile(it->path() / "info")); !id.empty()) return id;
+        if (std::string id = applicationName(proc::readFile(it->path() / "info")); !id.empty()) return id;
     }
     return {};
 }
@@ -111,7 +105,7 @@ std::optional<SandboxProcesses::Process> SandboxProcesses::fromSandboxPid(std::i
     for (fs::directory_iterator it(procRoot_, error), end; !error && it != end; it.increment(error)) {
         const auto hostPid = parsePid(it->path().filename().string());
         if (!hostPid) continue;
-        const std::vector<std::int32_t> pids = namespacePids(readFile(it->path() / "status"));
+        const std::vector<std::int32_t> pids = namespacePids(proc::readFile(it->path() / "status"));
         // One pid means the process lives in the host's own namespace.
         if (pids.size() < 2 || pids.back() != pid) continue;
         Process process{*hostPid, flatpakAppID(*hostPid)};

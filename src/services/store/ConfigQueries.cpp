@@ -1,4 +1,5 @@
 #include "core/browsers/BrowserCatalog.h"
+#include "core/browsers/CatalogEntries.h"
 #include "services/store/ConfigStore.h"
 
 #include <QDir>
@@ -10,16 +11,10 @@ namespace fw {
 
 namespace {
 
-bool isProfileEntry(const Entry& entry) {
-    return entry.launchMode.kind == LaunchMode::Kind::chromiumProfile ||
-           entry.launchMode.kind == LaunchMode::Kind::firefoxProfile ||
-           entry.launchMode.kind == LaunchMode::Kind::firefoxProfileFolder;
-}
-
 bool looksIncomplete(const std::vector<const Entry*>& entries, std::optional<BrowserFamily> family) {
     std::vector<const Entry*> liveProfiles;
     for (const Entry* entry : entries)
-        if (isProfileEntry(*entry) && !entry->isRemoved()) liveProfiles.push_back(entry);
+        if (BrowserCatalog::isProfileEntry(*entry) && !entry->isRemoved()) liveProfiles.push_back(entry);
     if (family == BrowserFamily::firefox) return liveProfiles.empty();
     // A label equal to the folder name means the profile's own name could not be read.
     return std::any_of(liveProfiles.begin(), liveProfiles.end(), [](const Entry* entry) {
