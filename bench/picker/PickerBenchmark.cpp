@@ -21,10 +21,6 @@
 
 namespace {
 
-// Made by main() before any benchmark runs, and gone before the program's own exit: a static
-// application would outlive the window-system plugin and crash on its way out.
-QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
-
 // Notes the first paint of any widget in a window.
 class PaintWatch : public QObject {
 public:
@@ -59,7 +55,6 @@ std::vector<fw::Entry> twelveEntries() {
 }
 
 void presentToFirstPaint(benchmark::State& state, fw::PickerLayout layout) {
-    application();
     QTemporaryDir directory;
     fw::ConfigStore store(directory.path(), fw::StoreServices{[] { return fw::BrowserScan{}; }});
     store.editConfig([&](fw::AppConfig& config) {
@@ -76,11 +71,11 @@ void presentToFirstPaint(benchmark::State& state, fw::PickerLayout layout) {
     link.url = "https://www.example.org/docs/guide?lang=en";
     for (auto _ : state) {
         PaintWatch watch;
-        application().installEventFilter(&watch);
+        QCoreApplication::instance()->installEventFilter(&watch);
         controller.present(link, std::nullopt, std::nullopt);
         waitForPaint(watch);
         state.PauseTiming();
-        application().removeEventFilter(&watch);
+        QCoreApplication::instance()->removeEventFilter(&watch);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(controller.panel(), &escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -99,16 +94,15 @@ void BM_PresentToFirstPaintList(benchmark::State& state) {
 }
 
 void BM_FloorBareWindowFirstPaint(benchmark::State& state) {
-    application();
     for (auto _ : state) {
         PaintWatch watch;
-        application().installEventFilter(&watch);
+        QCoreApplication::instance()->installEventFilter(&watch);
         auto window = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         window->resize(420, 400);
         window->show();
         waitForPaint(watch);
         state.PauseTiming();
-        application().removeEventFilter(&watch);
+        QCoreApplication::instance()->removeEventFilter(&watch);
         window.reset();
         state.ResumeTiming();
     }
@@ -117,7 +111,6 @@ void BM_FloorBareWindowFirstPaint(benchmark::State& state) {
 // One click in the Appearance page with twelve entries: the store change, the preview's
 // rebuild and the page's repaint. The floor repaints the same page without a change.
 void appearancePageRedraw(benchmark::State& state, bool change) {
-    application();
     QTemporaryDir directory;
     fw::ConfigStore store(directory.path(), fw::StoreServices{[] { return fw::BrowserScan{}; }});
     store.editConfig([](fw::AppConfig& config) { config.entries = twelveEntries(); });
@@ -154,6 +147,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Made here, before any benchmark runs, and gone before the program's own exit: a static
+    // application would outlive the window-system plugin and crash on its way out.
     QApplication app(argc, argv);
     fw::Fonts::load();
     benchmark::RunSpecifiedBenchmarks();
