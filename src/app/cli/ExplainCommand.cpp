@@ -19,12 +19,6 @@ namespace fw::cli {
 
 namespace {
 
-const Entry* findEntry(const AppConfig& config, const std::string& id) {
-    const auto found = std::find_if(config.entries.begin(), config.entries.end(),
-                                    [&](const Entry& e) { return e.id == id; });
-    return found == config.entries.end() ? nullptr : &*found;
-}
-
 // The configuration as read from the file, unchanging for the one link explained.
 class FixedConfig : public RoutingConfig {
 public:

@@ -70,12 +70,6 @@ std::size_t ruleNumber(const std::string& text, std::size_t count, std::size_t l
     return number;
 }
 
-const Entry* findEntry(const AppConfig& config, const std::string& id) {
-    const auto found = std::find_if(config.entries.begin(), config.entries.end(),
-                                    [&](const Entry& entry) { return entry.id == id; });
-    return found == config.entries.end() ? nullptr : &*found;
-}
-
 std::string describe(const AppConfig& config, const Rule& rule) {
     std::string line = std::string(storedString(rule.kind)) + " " + rule.pattern + " \u2192 ";
     if (const Entry* target = findEntry(config, rule.targetID))

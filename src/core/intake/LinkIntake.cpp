@@ -1,15 +1,6 @@
 #include "core/intake/LinkIntake.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace fw {
-
-bool appPathExists(const Entry& entry) {
-    if (entry.appPath.empty()) return false;
-    std::error_code error;
-    return std::filesystem::exists(entry.appPath, error);
-}
 
 LinkIntake::LinkIntake(const RoutingConfig& config, LinkPresenter& presenter, EntryAvailability isAvailable)
     : config_(config)

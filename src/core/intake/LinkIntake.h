@@ -16,9 +16,6 @@ namespace fw {
 // Forkwright's own application identifier, named as the source of the settings test link.
 inline constexpr std::string_view ownAppID = "app.forkwright.Forkwright";
 
-// An entry is available when a file-system object exists at its appPath.
-bool appPathExists(const Entry& entry);
-
 // Receives delivered links, filters them by scheme and routes each one by the rules, to the
 // presenter's picker or straight to a browser entry.
 class LinkIntake {

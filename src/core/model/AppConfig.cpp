@@ -1,10 +1,18 @@
 #include "core/model/AppConfig.h"
 
+#include <algorithm>
+
 namespace fw {
 
 std::string Entry::fullName() const {
     if (!profileName) return browserName;
     return browserName + " \u00B7 " + *profileName;
+}
+
+const Entry* findEntry(const AppConfig& config, std::string_view id) {
+    const auto found = std::find_if(config.entries.begin(), config.entries.end(),
+                                    [&](const Entry& entry) { return entry.id == id; });
+    return found == config.entries.end() ? nullptr : &*found;
 }
 
 std::optional<IconMode> uniformIconMode(const std::vector<Entry>& entries) {

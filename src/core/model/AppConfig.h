@@ -132,6 +132,9 @@ struct AppConfig {
     bool operator==(const AppConfig&) const = default;
 };
 
+// The entry with `id`, or null.
+const Entry* findEntry(const AppConfig& config, std::string_view id);
+
 // The one icon mode all non-image entries share, if there is exactly one.
 std::optional<IconMode> uniformIconMode(const std::vector<Entry>& entries);
 // Every non-image entry's style icon mode set to `mode`; `defaultStyle` untouched.

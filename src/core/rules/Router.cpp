@@ -4,6 +4,18 @@
 #include "core/rules/TextOps.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fw {
+
+bool appPathExists(const Entry& entry) {
+    if (entry.appPath.empty()) return false;
+    std::error_code error;
+    return std::filesystem::exists(entry.appPath, error);
+}
+
+} // namespace fw
 
 namespace fw::Router {
 
@@ -11,11 +23,9 @@ namespace {
 
 // The rule's target when it exists and is available.
 const Entry* usableTarget(const Rule& rule, const AppConfig& config, const EntryAvailability& isAvailable) {
-    const auto entry = std::find_if(config.entries.begin(), config.entries.end(),
-                                    [&](const Entry& candidate) { return candidate.id == rule.targetID; });
-    if (entry == config.entries.end()) return nullptr;
-    if (isAvailable && !isAvailable(*entry)) return nullptr;
-    return &*entry;
+    const Entry* entry = findEntry(config, rule.targetID);
+    if (!entry || (isAvailable && !isAvailable(*entry))) return nullptr;
+    return entry;
 }
 
 RouteResult decision(const AppConfig& config, std::optional<RouteMatch> match) {

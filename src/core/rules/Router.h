@@ -14,6 +14,8 @@ namespace fw {
 
 // Tells whether an entry's application can still be started.
 using EntryAvailability = std::function<bool(const Entry&)>;
+// The availability the program uses: a file-system object exists at the entry's appPath.
+bool appPathExists(const Entry& entry);
 
 // The first rule that decides a link: its position in `AppConfig::rules` and a copy of its target.
 struct RouteMatch {

@@ -1,5 +1,6 @@
 #include "gui/pages/rules/AddRuleForm.h"
 
+#include "core/rules/Router.h"
 #include "gui/controls/BoxedField.h"
 #include "gui/controls/ButtonStyles.h"
 #include "gui/controls/SmallControls.h"
@@ -10,7 +11,6 @@
 #include "gui/theme/HexColor.h"
 #include "services/store/ConfigStore.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,7 +19,7 @@ namespace fw {
 std::vector<Entry> availableTargets(const ConfigStore& store) {
     std::vector<Entry> targets;
     for (Entry& entry : store.listedEntries())
-        if (QFileInfo::exists(QString::fromStdString(entry.appPath))) targets.push_back(std::move(entry));
+        if (appPathExists(entry)) targets.push_back(std::move(entry));
     return targets;
 }
 

@@ -17,7 +17,6 @@
 #include "gui/theme/Palette.h"
 #include "services/store/ConfigStore.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRegularExpression>
@@ -28,8 +27,6 @@
 namespace fw {
 
 namespace {
-
-bool fileExists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
 
 // The dark rounded panel the test inputs sit on.
 class DarkPanel : public QWidget {
@@ -209,7 +206,7 @@ void RulesPage::rebuildRows() {
         facts.isLast = i + 1 == config.rules.size();
         facts.target = services_.store->entry(rule.targetID);
         if (facts.target) {
-            facts.targetInstalled = fileExists(facts.target->appPath);
+            facts.targetInstalled = appPathExists(*facts.target);
             auto look = looks.find(facts.target->id);
             if (look == looks.end())
                 look = looks
@@ -234,8 +231,7 @@ void RulesPage::updateTest() {
     const std::string link(trimmedTestLink(testField_->text().toStdString()));
     const std::optional<std::string> source =
         testApp_ ? std::optional<std::string>(testApp_->bundleID) : std::nullopt;
-    hit_ = Router::firstMatch(link, source, services_.store->config(),
-                              [](const Entry& entry) { return fileExists(entry.appPath); });
+    hit_ = Router::firstMatch(link, source, services_.store->config(), appPathExists);
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setHit(hit_ && hit_->index == i);
 
     delete resultIcon_;
